@@ -1,0 +1,32 @@
+# Shared compile settings for the project's own targets.
+
+# vr_library(<name> <sources...>): a static library of one folder, with the
+# project's warnings and the repository root as include directory.
+function(vr_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+function(vr_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_features(${name} PUBLIC cxx_std_20)
+  vr_warnings(${name})
+endfunction()
+
+# vr_test(<name> LABEL <label> SOURCES <...> LIBS <...>): one GoogleTest binary.
+function(vr_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} vr_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  vr_warnings(${name})
+  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# vr_bench(<name> <sources...> LIBS <...>): one Google Benchmark program.
+function(vr_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  vr_warnings(${name})
+endfunction()
