@@ -1,9 +1,23 @@
-// volleyrun: the game's entry point.
+// volleyrun: the game's entry point. Parses the command line, sets up the services
+// and runs the frame loop.
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "platform/app/Application.h"
+#include "app/CommandLine.h"
+#include "app/Game.h"
 
-int main() {
-  std::printf("volleyrun %s\n", Platform::Application::version().c_str());
-  return 0;
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  App::ParseResult parsed = App::ParseCommandLine(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "volleyrun: %s\n%s", parsed.error.c_str(), App::UsageText().c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(App::UsageText().c_str(), stdout);
+    return 0;
+  }
+  return App::RunGame(parsed.options);
 }

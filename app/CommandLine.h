@@ -1,0 +1,32 @@
+// The volleyrun command line: parsing and validation, kept apart from main() so that
+// tests can feed it argument lists.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct Options {
+  bool headless = false;
+  std::optional<uint64_t> frames;
+  std::optional<double> seconds;
+  std::optional<int32_t> seed;
+  std::optional<std::string> settingsPath;
+  bool strict = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the arguments are valid
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace App

@@ -1,0 +1,93 @@
+// Component: behaviour attached to a scene object, called by the engine through the
+// lifecycle hooks below (see docs/design.md for the exact order and rules).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/TypeName.h"
+
+namespace Platform {
+
+class SceneObject;
+class Transform;
+class Collider;
+class Routine;
+class Runtime;
+struct RoutineHandle;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  // A copy carries the field values and the enabled flag, never the lifecycle state.
+  Component(const Component& other);
+  Component& operator=(const Component& other);
+  ~Component() override;
+
+  std::string_view GetTypeName() const override;
+
+  SceneObject& sceneObject() const { return *owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object that is active in the hierarchy, and its OnEnable delivered.
+  bool isActiveAndEnabled() const { return enabledState_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Routines hosted by this component (they stop when it is destroyed or its scene
+  // object is deactivated).
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // ---- Hooks, called by the engine only. ----
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Engine-side work that must run before OnCreate whatever the subclass does
+  // (the component singletons use it). May destroy the component.
+  virtual void EngineOnCreate() {}
+
+  // How Instantiate copies this component; set by AddComponent<T>.
+  using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
+  CloneFunction cloneFunction() const { return clone_; }
+
+  bool wasCreated() const { return created_; }
+  bool wasStarted() const { return started_; }
+  uint64_t creationSequence() const { return sequence_; }
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+  friend class RoutineScheduler;
+
+  SceneObject* owner_ = nullptr;
+  CloneFunction clone_ = nullptr;
+  uint64_t sequence_ = 0;
+  int32_t updateSlot_ = -1;
+  uint32_t routineCount_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool enabledState_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,26 @@
+// Reporting of exceptions that escape game code inside the frame.
+#include "platform/engine/Errors.h"
+
+#include "platform/app/Log.h"
+
+namespace Platform {
+
+std::string ExceptionMessage(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return "unknown exception";
+}
+
+void ReportException(std::string_view operation, std::string_view who, std::exception_ptr error) {
+  std::string message = ExceptionMessage(error);
+  std::string line = "Failed to run ";
+  line.append(operation).append(" on '").append(who).append("': ").append(message);
+  if (line.empty() || (line.back() != '.' && line.back() != '!' && line.back() != '?')) line += '.';
+  Log::Error(line);
+}
+
+}  // namespace Platform

@@ -1,0 +1,209 @@
+// Runtime: owns the scenes, the clock and the routines, and runs one frame per Tick in
+// the fixed order of phases below (written down once here and in docs/design.md).
+//
+//   1. advance time            2. apply pending scene loads   3. input systems
+//   4. OnStart of new components                              5. Update
+//   6. resume routines         7. tween systems               8. LateUpdate
+//   9. physics systems        10. render systems
+//  11. end of frame: routines waiting for it, deferred destruction, scene closes,
+//      then the memory of everything destroyed this frame is released.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/Math.h"
+#include "platform/engine/Callbacks.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace Platform {
+
+class Object;
+class SceneObject;
+class Component;
+class Transform;
+
+// The phases in which higher layers (input, tweens, physics, rendering) plug in.
+enum class FramePhase { Input, Tweens, Physics, Render };
+
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void Step(FramePhase phase) = 0;
+};
+
+// Pairs of (original, copy) for every scene object and component an Instantiate
+// copied; the data layer uses it to point references inside the copy at the copy.
+using CloneMap = std::vector<std::pair<const Object*, Object*>>;
+
+struct RuntimeOptions {
+  // The step a headless run advances per frame; interactive hosts pass their own.
+  double fixedStep = 1.0 / 60.0;
+  // Interactive steps longer than this are clamped, so a stall does not jump the game.
+  double maxStep = 0.1;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime that engine calls made without one go to. The newest live runtime.
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  // One frame with the given unscaled step (clamped to maxStep).
+  void Tick(double unscaledSeconds);
+  // One frame with the fixed step (headless).
+  void TickFixed() { Tick(options_.fixedStep); }
+  // Frames of the fixed step until `seconds` of unscaled time have passed.
+  void RunFor(double seconds);
+  void RunFrames(uint64_t frames);
+
+  // Quit sequence: isQuitting turns true, every live component gets
+  // OnApplicationQuit, then the quit callbacks run (the settings store saves there).
+  void Quit();
+  bool hasQuit() const { return quit_; }
+  Callbacks<> quitting;
+  // Pausing the app (background): components get OnApplicationPause.
+  void SetPaused(bool paused);
+
+  SceneManager& scenes() { return scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+  TimeState& time() { return time_; }
+  const RuntimeOptions& options() const { return options_; }
+
+  void AddSystem(FramePhase phase, FrameSystem* system);
+  void RemoveSystem(FrameSystem* system);
+
+  // Object operations (the free functions of ObjectOps.h forward here).
+  void Destroy(Object* object, float delaySeconds = 0);
+  void DestroyImmediate(Object* object);
+  void DontDestroyOnLoad(SceneObject& object);
+  SceneObject& Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays);
+  SceneObject& Instantiate(const SceneObject& original, const Vector3& position,
+                           const Quaternion& rotation, Transform* parent);
+
+  // Called for every copy Instantiate makes, before the copy comes alive.
+  void SetCloneRemapHook(std::function<void(const CloneMap&)> hook) { cloneRemap_ = std::move(hook); }
+
+  // Components of a type in every live scene, in hierarchy order.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+  // ---- Engine internals used by SceneObject / Component / SceneManager. ----
+  void AttachToScene(std::unique_ptr<SceneObject> object, Scene& scene, SceneObject* parent);
+  void PropagateActive(SceneObject& object);
+  void RefreshComponent(Component& component);
+  void OnComponentAttached(Component& component);
+  void DestroySceneContent(Scene& scene);
+  // The scene that new objects go to: a scene being built, else the active scene.
+  Scene& TargetScene();
+  void SetBuildingScene(Scene* scene) { building_ = scene; }
+  bool inUpdatePass() const { return updating_; }
+  size_t updateListSize() const { return updateList_.size(); }
+  uint64_t NextComponentSequence() { return ++componentSequence_; }
+  void Park(std::unique_ptr<Object> object);
+
+ private:
+  void RunStartPhase();
+  void RunUpdatePass(bool late);
+  void RunSystems(FramePhase phase);
+  void ProcessDestroyQueue();
+  void JoinUpdateList(std::vector<Component*>& started);
+  void LeaveUpdateList(Component& component);
+  void CompactUpdateList();
+  void DestroyObjectNow(SceneObject& object);
+  void DestroyComponentNow(Component& component);
+  std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, CloneMap& map);
+  SceneObject& InstantiateAt(const SceneObject& original, const Vector3& position,
+                             const Quaternion& rotation, Transform* parent, bool world);
+
+  RuntimeOptions options_;
+  TimeState time_;
+  SceneManager scenes_;
+  RoutineScheduler routines_;
+  Runtime* previous_ = nullptr;
+
+  std::vector<Component*> updateList_;  // started components in creation order
+  bool updateListHoles_ = false;
+  std::vector<Ref<Component>> pendingStart_;
+  struct Deferred {
+    ObjectHandle object;
+    double due;
+  };
+  std::vector<Deferred> destroyQueue_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<std::pair<FramePhase, FrameSystem*>> systems_;
+  std::function<void(const CloneMap&)> cloneRemap_;
+  std::vector<std::unique_ptr<SceneObject>> detachedRoots_;  // never filled; see DestroyObjectNow
+  Scene* building_ = nullptr;
+  uint64_t componentSequence_ = 0;
+  bool updating_ = false;
+  bool quit_ = false;
+};
+
+// The free object operations of game code, on the current runtime.
+void Destroy(Object* object, float delaySeconds = 0);
+inline void Destroy(Object& object, float delaySeconds = 0) { Destroy(&object, delaySeconds); }
+void DestroyImmediate(Object* object);
+inline void DestroyImmediate(Object& object) { DestroyImmediate(&object); }
+void DontDestroyOnLoad(SceneObject& object);
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
+SceneObject& Instantiate(const SceneObject& original, const Vector3& position,
+                         const Quaternion& rotation, Transform* parent = nullptr);
+// Copies the component's scene object and returns the matching component of the copy.
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T& Instantiate(const T& original, const Vector3& position, const Quaternion& rotation,
+               Transform* parent = nullptr);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Runtime::Current().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace Platform
+
+#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (Scene* scene : scenes_.LiveScenes()) {
+    for (SceneObject* root : scene->GetRootObjects()) {
+      auto found = root->GetComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), found.begin(), found.end());
+    }
+  }
+  return out;
+}
+
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T& Instantiate(const T& original, const Vector3& position, const Quaternion& rotation,
+               Transform* parent) {
+  const SceneObject& source = original.sceneObject();
+  size_t index = 0;
+  for (; index < source.components().size(); ++index)
+    if (source.components()[index].get() == &original) break;
+  SceneObject& copy = Instantiate(source, position, rotation, parent);
+  return static_cast<T&>(*copy.components()[index]);
+}
+
+}  // namespace Platform

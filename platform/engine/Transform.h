@@ -1,0 +1,84 @@
+// The pose of a scene object: local position / rotation / scale relative to its
+// parent, and the world pose derived from the chain of parents.
+#pragma once
+
+#include <string_view>
+
+#include "platform/app/Math.h"
+
+namespace Platform {
+
+class SceneObject;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& sceneObject() const { return *owner_; }
+
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  Vector3 localEulerAngles() const { return Math::EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Math::Euler(degrees); }
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& world);
+  Vector3 eulerAngles() const { return Math::EulerAngles(rotation()); }
+  void SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
+  // The world scale as the product of the scales up the chain (exact without skew).
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+  void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+
+  Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+  Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+  Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+
+  // Moves by a distance along the object's own axes (Self) or the world axes.
+  void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+
+  Vector3 TransformPoint(const Vector3& local) const;
+  Vector3 InverseTransformPoint(const Vector3& world) const;
+  // Directions ignore scale; vectors include it.
+  Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(const Vector3& world) const {
+    return glm::inverse(rotation()) * world;
+  }
+  Vector3 TransformVector(const Vector3& local) const;
+  Vector3 InverseTransformVector(const Vector3& world) const;
+  Matrix4x4 localToWorldMatrix() const;
+
+  // Hierarchy (owned by the scene objects; these read and change it).
+  Transform* parent() const;
+  // Moves this object under `parent` (null: to its scene's roots). With
+  // worldPositionStays the world pose is kept, otherwise the local pose is kept.
+  // Refuses (with an error) to parent an object under itself or a descendant.
+  bool SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+  size_t childCount() const;
+  Transform* GetChild(size_t index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  // A direct child by name, or a path of names joined by '/'.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  SceneObject* owner_;
+  Vector3 localPosition_{0, 0, 0};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace Platform
