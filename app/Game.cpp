@@ -8,8 +8,26 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
+#include "platform/prefs/DefaultSettingsPath.h"
+#include "platform/prefs/Settings.h"
+#include "platform/prefs/SqliteSettingsStore.h"
 
 namespace App {
+namespace {
+
+// Opens the settings file (a damaged one is moved aside by the store itself); when no
+// file can be had at all the run goes on with a memory store and says so.
+void InstallSettings(const Options& options) {
+  using namespace Platform;
+  std::string path = options.settingsPath ? *options.settingsPath : DefaultSettingsPath();
+  auto store = SqliteSettingsStore::Open(path);
+  if (!store) {
+    Log::Warning("Settings are kept in memory for this run only; nothing will be saved.");
+  }
+  Settings::Install(std::move(store));
+}
+
+}  // namespace
 
 int RunGame(const Options& options) {
   using namespace Platform;
@@ -20,7 +38,10 @@ int RunGame(const Options& options) {
   int32_t seed = options.seed ? *options.seed : Random::InitStateFromClock();
   Random::InitState(seed);
 
+  InstallSettings(options);
   Runtime runtime;
+  // At exit (and whenever the host pauses) the store is made durable.
+  runtime.quitting.Add([] { Settings::Current().Save(); });
   runtime.scenes().SetBuildList({{"scenes/empty.scene.json", nullptr}});
   runtime.scenes().LoadScene(0);
 
