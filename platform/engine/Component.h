@@ -18,6 +18,8 @@ class Collider;
 class Routine;
 class Runtime;
 struct RoutineHandle;
+// The field visitor of the data layer (platform/assets/Visitor.h); the engine never calls it.
+class Visitor;
 
 class Component : public Object {
  public:
@@ -63,6 +65,11 @@ class Component : public Object {
   // Engine-side work that must run before OnCreate whatever the subclass does
   // (the component singletons use it). May destroy the component.
   virtual void EngineOnCreate() {}
+
+  // Lists the component's fields and bindable methods for the data layer (loading,
+  // overrides, reference remapping on Instantiate, callbacks bound in data).
+  // Subclasses call their base's Reflect first.
+  virtual void Reflect(Visitor&) {}
 
   // How Instantiate copies this component; set by AddComponent<T>.
   using CloneFunction = std::unique_ptr<Component> (*)(const Component&);

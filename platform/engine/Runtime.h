@@ -108,6 +108,8 @@ class Runtime {
   // The scene that new objects go to: a scene being built, else the active scene.
   Scene& TargetScene();
   void SetBuildingScene(Scene* scene) { building_ = scene; }
+  // The scene being built, if any, so that a nested build can restore it.
+  Scene* buildingScene() const { return building_; }
   bool inUpdatePass() const { return updating_; }
   size_t updateListSize() const { return updateList_.size(); }
   uint64_t NextComponentSequence() { return ++componentSequence_; }
