@@ -49,6 +49,7 @@ Runtime::~Runtime() {
   scenes_.CloseAll();
   routines_.Clear();
   graveyard_.clear();
+  while (!services_.empty()) services_.pop_back();
   gCurrent = saved == this ? previous_ : saved;
 }
 

@@ -92,6 +92,14 @@ class Runtime {
   SceneObject& Instantiate(const SceneObject& original, const Vector3& position,
                            const Quaternion& rotation, Transform* parent);
 
+  // Per-runtime services of higher layers (tween system, physics world, …): created on
+  // first use with `T(Runtime&)`, destroyed after the scenes when the runtime goes, in
+  // reverse order of creation. Find never creates one.
+  template <class T>
+  T& Service();
+  template <class T>
+  T* FindService() const;
+
   // Called for every copy Instantiate makes, before the copy comes alive.
   void SetCloneRemapHook(std::function<void(const CloneMap&)> hook) { cloneRemap_ = std::move(hook); }
 
@@ -145,6 +153,16 @@ class Runtime {
   std::vector<Deferred> destroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::pair<FramePhase, FrameSystem*>> systems_;
+  template <class T>
+  static const void* ServiceKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct ServiceSlot {
+    const void* key;
+    std::shared_ptr<void> service;
+  };
+  std::vector<ServiceSlot> services_;
   std::function<void(const CloneMap&)> cloneRemap_;
   std::vector<std::unique_ptr<SceneObject>> detachedRoots_;  // never filled; see DestroyObjectNow
   Scene* building_ = nullptr;
@@ -183,6 +201,23 @@ T* FindObjectOfType(bool includeInactive = false) {
 #include "platform/engine/SceneObject.h"
 
 namespace Platform {
+
+template <class T>
+T* Runtime::FindService() const {
+  const void* key = ServiceKey<T>();
+  for (const auto& slot : services_)
+    if (slot.key == key) return static_cast<T*>(slot.service.get());
+  return nullptr;
+}
+
+template <class T>
+T& Runtime::Service() {
+  if (T* found = FindService<T>()) return *found;
+  auto owned = std::make_shared<T>(*this);
+  T& result = *owned;
+  services_.push_back({ServiceKey<T>(), std::move(owned)});
+  return result;
+}
 
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) {

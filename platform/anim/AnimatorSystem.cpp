@@ -1,0 +1,47 @@
+// The per-runtime animator pass in the tween phase.
+#include "platform/anim/AnimatorSystem.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/engine/Errors.h"
+
+namespace Platform {
+
+AnimatorSystem& AnimatorSystem::Of(Runtime& runtime) {
+  return runtime.Service<AnimatorSystem>();
+}
+AnimatorSystem* AnimatorSystem::Find(Runtime& runtime) {
+  return runtime.FindService<AnimatorSystem>();
+}
+
+AnimatorSystem::AnimatorSystem(Runtime& runtime) : runtime_(runtime) {
+  runtime_.AddSystem(FramePhase::Tweens, this);
+}
+
+AnimatorSystem::~AnimatorSystem() {
+  if (Runtime::TryCurrent() == &runtime_) runtime_.RemoveSystem(this);
+}
+
+void AnimatorSystem::Remove(Animator& animator) {
+  for (auto it = animators_.begin(); it != animators_.end(); ++it) {
+    if (*it == &animator) {
+      animators_.erase(it);
+      return;
+    }
+  }
+}
+
+void AnimatorSystem::Step(FramePhase phase) {
+  if (phase != FramePhase::Tweens) return;
+  const float dt = runtime_.time().deltaTime;
+  std::vector<Animator*> batch = animators_;  // a pose write may disable another animator
+  for (Animator* a : batch) {
+    if (!IsAlive(a) || !a->isActiveAndEnabled()) continue;
+    try {
+      a->Advance(dt);
+    } catch (...) {
+      ReportException("the animator", a->name(), std::current_exception());
+    }
+  }
+}
+
+}  // namespace Platform

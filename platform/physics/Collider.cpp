@@ -1,0 +1,38 @@
+// Collider membership in the physics world and the rigid body it moves with.
+#include "platform/physics/Collider.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace Platform {
+
+Collider::Collider(const Collider& other)
+    : Component(other), center(other.center), isTrigger(other.isTrigger) {}
+
+Collider& Collider::operator=(const Collider& other) {
+  Component::operator=(other);
+  center = other.center;
+  isTrigger = other.isTrigger;
+  return *this;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
+    for (const auto& c : o->components()) {
+      auto* body = dynamic_cast<Rigidbody*>(c.get());
+      if (body && body->isActiveAndEnabled()) return body;
+    }
+  }
+  return nullptr;
+}
+
+void Collider::OnEnable() {
+  PhysicsWorld::Current().Add(*this);
+}
+
+void Collider::OnDisable() {
+  if (PhysicsWorld* world = PhysicsWorld::Find(Runtime::Current())) world->Remove(*this);
+}
+
+}  // namespace Platform

@@ -1,0 +1,43 @@
+// Collider: the volume of a scene object for trigger contacts and ray casts, at the
+// object's world pose and lossy scale. Box and sphere colliders derive from it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/app/Math.h"
+#include "platform/engine/Component.h"
+
+namespace Platform {
+
+class Rigidbody;
+
+enum class ColliderShape : uint8_t { Box, Sphere };
+
+class Collider : public Component {
+ public:
+  Collider() = default;
+  // A copy takes the settings; it joins the physics world when it is enabled itself.
+  Collider(const Collider& other);
+  Collider& operator=(const Collider& other);
+
+  // Centre of the volume in the object's local space.
+  Vector3 center{0, 0, 0};
+  // A trigger reports objects entering and leaving it instead of being solid.
+  bool isTrigger = false;
+
+  virtual ColliderShape shape() const = 0;
+  // The rigid body this collider moves with: the nearest live one on its object or above.
+  Rigidbody* attachedRigidbody() const;
+
+  // Joining and leaving the physics world; a collider that leaves ends its contacts
+  // without leave notifications.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  int32_t slot_ = -1;          // index in the world's collider list, -1 when not in it
+  uint32_t registration_ = 0;  // changes every time it joins, so stale contacts are told apart
+};
+
+}  // namespace Platform

@@ -1,0 +1,407 @@
+// The physics step: world poses, the sort-and-sweep broadphase, exact overlap tests,
+// the enter/leave diff of touching pairs and its notifications; and ray casts.
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/Log.h"
+#include "platform/engine/Errors.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace Platform {
+namespace {
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+  return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Current() {
+  return Of(Runtime::Current());
+}
+PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
+  return runtime.Service<PhysicsWorld>();
+}
+PhysicsWorld* PhysicsWorld::Find(Runtime& runtime) {
+  return runtime.FindService<PhysicsWorld>();
+}
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
+  runtime_.AddSystem(FramePhase::Physics, this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Entry& e : entries_) e.collider->slot_ = -1;
+  // Only a live runtime still lists this system; a dying one is no longer current.
+  if (Runtime::TryCurrent() == &runtime_) runtime_.RemoveSystem(this);
+}
+
+// ---------------------------------------------------------------------------------
+// Membership
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (collider.slot_ >= 0) return;
+  collider.slot_ = static_cast<int32_t>(entries_.size());
+  collider.registration_ = nextRegistration_++;
+  if (nextRegistration_ == 0) nextRegistration_ = 1;
+  Entry e;
+  e.collider = &collider;
+  e.id = collider.registration_;
+  entries_.push_back(e);
+  SyncEntry(entries_.back());
+  order_.push_back(static_cast<uint32_t>(entries_.size() - 1));
+  axis_ = -1;  // re-sorted from scratch at the next step
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  if (collider.slot_ < 0) return;
+  const uint32_t index = static_cast<uint32_t>(collider.slot_);
+  const uint32_t last = static_cast<uint32_t>(entries_.size() - 1);
+  collider.slot_ = -1;
+  // Its contacts end here, silently.
+  std::erase_if(pairs_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
+  if (index != last) {
+    entries_[index] = entries_[last];
+    entries_[index].collider->slot_ = static_cast<int32_t>(index);
+  }
+  entries_.pop_back();
+  std::erase(order_, index);
+  if (index != last) std::replace(order_.begin(), order_.end(), last, index);
+}
+
+void PhysicsWorld::BodiesChanged(SceneObject& root) {
+  for (Collider* c : root.GetComponentsInChildren<Collider>(true))
+    if (c->slot_ >= 0) entries_[static_cast<size_t>(c->slot_)].bodyStale = true;
+}
+
+bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
+  if (a.slot_ < 0 || b.slot_ < 0) return false;
+  uint64_t key = PairKey(a.registration_, b.registration_);
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                             [](const Pair& p, uint64_t k) { return p.key < k; });
+  return it != pairs_.end() && it->key == key;
+}
+
+// ---------------------------------------------------------------------------------
+// Poses
+
+void PhysicsWorld::SyncEntry(Entry& e) {
+  Collider& c = *e.collider;
+  const SceneObject* object = &c.sceneObject();
+  const Transform& own = object->transform();
+  const bool isBox = c.shape() == ColliderShape::Box;
+  const Vector3 extent = isBox ? static_cast<const BoxCollider&>(c).size
+                               : Vector3(static_cast<const SphereCollider&>(c).radius, 0, 0);
+  e.trigger = c.isTrigger;
+  e.layer = object->layer();
+  const SceneObject* parent = object->parent();
+  // Most colliders sit on root objects that did not move: nothing to recompute.
+  if (!parent && e.cached && !e.bodyStale && e.chain == reinterpret_cast<uintptr_t>(object) &&
+      e.localPosition == own.localPosition() && e.localRotation == own.localRotation() &&
+      e.localScale == own.localScale() && e.center == c.center && e.extent == extent &&
+      e.volume.box == isBox)
+    return;
+  // One walk up the hierarchy gives the world pose, the lossy scale and a signature of
+  // the chain of parents (to notice re-parenting, which can change the rigid body).
+  Vector3 position = own.localPosition();
+  Quaternion rotation = own.localRotation();
+  Vector3 scale = own.localScale();
+  uint64_t chain = reinterpret_cast<uintptr_t>(object);
+  for (const SceneObject* p = parent; p; p = p->parent()) {
+    const Transform& t = p->transform();
+    position = t.localPosition() + t.localRotation() * (t.localScale() * position);
+    rotation = t.localRotation() * rotation;
+    scale = t.localScale() * scale;
+    chain = chain * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(p);
+  }
+  e.cached = !parent;
+  e.localPosition = own.localPosition();
+  e.localRotation = own.localRotation();
+  e.localScale = own.localScale();
+  e.center = c.center;
+  e.extent = extent;
+  Shapes::Volume& v = e.volume;
+  v.center = position + rotation * (scale * c.center);
+  if (isBox) {
+    v.box = true;
+    v.half = glm::abs(scale * extent) * 0.5f;
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    v.axis[0] = m[0];
+    v.axis[1] = m[1];
+    v.axis[2] = m[2];
+  } else {
+    const Vector3 s = glm::abs(scale);
+    v.box = false;
+    v.radius = std::abs(extent.x) * std::max({s.x, s.y, s.z});
+  }
+  Shapes::UpdateBounds(v);
+  if (e.chain != chain || e.bodyStale) {
+    e.chain = chain;
+    e.bodyStale = false;
+    e.body = c.attachedRigidbody();
+  }
+}
+
+void PhysicsWorld::Sync() {
+  for (Entry& e : entries_) SyncEntry(e);
+}
+
+// ---------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::Step(FramePhase phase) {
+  if (phase == FramePhase::Physics) Simulate();
+}
+
+void PhysicsWorld::Simulate() {
+  if (stepping_) return;  // asked from a notification handler: the current step goes on
+  stepping_ = true;
+  Sync();
+  next_.clear();
+  Broadphase();
+  std::sort(next_.begin(), next_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+
+  // Leaves first, then enters, each in pair order, so a run is repeatable.
+  events_.clear();
+  size_t i = 0, j = 0;
+  while (i < pairs_.size() || j < next_.size()) {
+    if (j == next_.size() || (i < pairs_.size() && pairs_[i].key < next_[j].key)) {
+      events_.push_back({pairs_[i++], false});
+    } else if (i == pairs_.size() || next_[j].key < pairs_[i].key) {
+      ++j;
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  i = j = 0;
+  while (j < next_.size()) {
+    if (i < pairs_.size() && pairs_[i].key < next_[j].key) {
+      ++i;
+    } else if (i < pairs_.size() && pairs_[i].key == next_[j].key) {
+      ++i;
+      ++j;
+    } else {
+      events_.push_back({next_[j++], true});
+    }
+  }
+  pairs_.swap(next_);
+
+  // Handlers may enable, disable or destroy colliders; each event checks that both of
+  // its colliders are still the ones it was computed for.
+  std::vector<Event> events;
+  events.swap(events_);
+  for (const Event& event : events) Deliver(event);
+  events.clear();
+  if (events_.empty()) events_.swap(events);  // keep the capacity
+  stepping_ = false;
+}
+
+void PhysicsWorld::Broadphase() {
+  const size_t n = entries_.size();
+  if (n < 2) return;
+  // The sweep runs along the axis the colliders spread out most on; switching needs a
+  // clear winner, so that a scene near the tie does not re-sort every frame.
+  Vector3 mean(0), meanSq(0);
+  for (const Entry& e : entries_) {
+    Vector3 c = (e.volume.aabbMin + e.volume.aabbMax) * 0.5f;
+    mean += c;
+    meanSq += c * c;
+  }
+  mean /= static_cast<float>(n);
+  Vector3 variance = meanSq / static_cast<float>(n) - mean * mean;
+  int best = variance.x >= variance.y ? (variance.x >= variance.z ? 0 : 2)
+                                      : (variance.y >= variance.z ? 1 : 2);
+  const bool resort = axis_ < 0 || variance[best] > 1.5f * variance[axis_];
+  if (resort) axis_ = best;
+  const int a = axis_;
+  auto key = [this, a](uint32_t index) { return entries_[index].volume.aabbMin[a]; };
+  if (resort) {
+    std::sort(order_.begin(), order_.end(),
+              [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
+  } else {
+    // Nearly sorted from the last step: insertion sort moves only what moved.
+    for (size_t k = 1; k < n; ++k) {
+      uint32_t v = order_[k];
+      float kv = key(v);
+      size_t m = k;
+      while (m > 0 && key(order_[m - 1]) > kv) {
+        order_[m] = order_[m - 1];
+        --m;
+      }
+      order_[m] = v;
+    }
+  }
+
+  // Colliders much longer than the others (floors, walls) would widen every sweep window;
+  // they are tested against each body directly instead.
+  float meanLength = 0;
+  for (const Entry& e : entries_) meanLength += e.volume.aabbMax[a] - e.volume.aabbMin[a];
+  meanLength /= static_cast<float>(n);
+  const float longest = 4 * meanLength + 1e-4f;
+  float window = 0;
+  swept_.clear();
+  bodied_.clear();
+  large_.clear();
+  for (uint32_t p = 0; p < n; ++p) {
+    const Entry& e = entries_[order_[p]];
+    const float length = e.volume.aabbMax[a] - e.volume.aabbMin[a];
+    const bool large = length > longest;
+    if (large) {
+      large_.push_back(p);
+    } else {
+      window = std::max(window, length);
+    }
+    if (e.body) bodied_.push_back(p);
+    swept_.push_back(
+        {e.volume.aabbMin, e.volume.aabbMax, order_[p], e.id, e.body, e.trigger, large});
+  }
+
+  // Every pair needs a rigid body on one side, so the sweep starts from the bodies: each
+  // looks at the colliders whose minimum lies in [its minimum - window, its maximum].
+  for (uint32_t pa : bodied_) {
+    const Swept& A = swept_[pa];
+    const float lo = A.min[a] - window, hi = A.max[a];
+    size_t p = static_cast<size_t>(
+        std::lower_bound(swept_.begin(), swept_.end(), lo,
+                         [a](const Swept& s, float v) { return s.min[a] < v; }) -
+        swept_.begin());
+    for (; p < n; ++p) {
+      const Swept& B = swept_[p];
+      if (B.min[a] > hi) break;
+      if (B.max[a] < A.min[a] || p == pa || B.large || (!A.trigger && !B.trigger)) continue;
+      if (B.body && B.id < A.id) continue;  // the other body looks at this pair
+      Consider(A, B);
+    }
+    for (uint32_t pb : large_) {
+      const Swept& B = swept_[pb];
+      if (pb == pa || (B.body && B.id < A.id)) continue;
+      Consider(A, B);
+    }
+  }
+}
+
+void PhysicsWorld::Consider(const Swept& a, const Swept& b) {
+  if (!a.trigger && !b.trigger) return;
+  if (a.body && a.body == b.body) return;  // parts of one body never touch each other
+  if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y ||
+      a.min.z > b.max.z || b.min.z > a.max.z)
+    return;
+  const Entry& ea = entries_[a.entry];
+  const Entry& eb = entries_[b.entry];
+  if (!Shapes::Overlap(ea.volume, eb.volume)) return;
+  // The older collider is told first, whichever side found the pair.
+  if (ea.id < eb.id) {
+    next_.push_back({PairKey(ea.id, eb.id), ea.collider, eb.collider, ea.id, eb.id});
+  } else {
+    next_.push_back({PairKey(ea.id, eb.id), eb.collider, ea.collider, eb.id, ea.id});
+  }
+}
+
+void PhysicsWorld::Deliver(const Event& event) {
+  Collider* a = event.pair.a;
+  Collider* b = event.pair.b;
+  auto current = [](Collider* c, uint32_t id) {
+    return IsAlive(c) && c->slot_ >= 0 && c->registration_ == id;
+  };
+  if (!current(a, event.pair.idA) || !current(b, event.pair.idB)) return;
+  // Both sides hear of it: the collider's own object, and its rigid body's object when
+  // the body sits higher up.
+  for (int side = 0; side < 2; ++side) {
+    Collider* self = side == 0 ? a : b;
+    Collider* other = side == 0 ? b : a;
+    if (!IsAlive(self) || !IsAlive(other)) return;
+    SceneObject& object = self->sceneObject();
+    Rigidbody* body = self->attachedRigidbody();
+    Notify(object, *other, event.enter);
+    if (body && IsAlive(body) && IsAlive(other) && &body->sceneObject() != &object)
+      Notify(body->sceneObject(), *other, event.enter);
+  }
+}
+
+void PhysicsWorld::Notify(SceneObject& object, Collider& other, bool enter) {
+  if (!IsAlive(&object)) return;
+  // Copied first: a handler may add or remove components of this object.
+  std::vector<Ref<Component>> receivers;
+  receivers.swap(receivers_);
+  receivers.clear();
+  for (const auto& c : object.components()) receivers.emplace_back(c.get());
+  for (const Ref<Component>& ref : receivers) {
+    Component* c = ref.get();
+    // Trigger contacts reach disabled components too, so that one can enable itself.
+    if (!c || !c->wasCreated() || !IsAlive(&other)) continue;
+    try {
+      if (enter) {
+        c->OnTriggerEnter(other);
+      } else {
+        c->OnTriggerExit(other);
+      }
+    } catch (...) {
+      ReportException(enter ? "OnTriggerEnter" : "OnTriggerExit", c->name(),
+                      std::current_exception());
+    }
+  }
+  receivers.clear();
+  if (receivers_.empty()) receivers_.swap(receivers);
+}
+
+// ---------------------------------------------------------------------------------
+// Ray casts
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
+                                                float maxDistance, int layerMask,
+                                                QueryTriggers triggers) {
+  auto finite = [](const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+  };
+  float length = glm::length(direction);
+  if (!finite(origin) || !finite(direction) || !(length > 1e-12f)) {
+    Log::Error(
+        "Failed to cast a ray: the origin and the direction must be finite and the "
+        "direction not zero.");
+    return std::nullopt;
+  }
+  if (std::isnan(maxDistance) || maxDistance < 0) return std::nullopt;
+  const Vector3 dir = direction / length;
+  // Poses may have changed since the last step; a query sees the scene as it is now.
+  Sync();
+  std::optional<RaycastHit> best;
+  const Vector3 inv(1 / dir.x, 1 / dir.y, 1 / dir.z);
+  for (const Entry& e : entries_) {
+    if (triggers == QueryTriggers::Ignore && e.trigger) continue;
+    if (((1 << (e.layer & 31)) & layerMask) == 0) continue;
+    // Slab test against the bounds before the exact shape.
+    float t0 = 0, t1 = best ? best->distance : maxDistance;
+    bool miss = false;
+    for (int i = 0; i < 3 && !miss; ++i) {
+      if (dir[i] == 0) {
+        miss = origin[i] < e.volume.aabbMin[i] || origin[i] > e.volume.aabbMax[i];
+        continue;
+      }
+      float a = (e.volume.aabbMin[i] - origin[i]) * inv[i];
+      float b = (e.volume.aabbMax[i] - origin[i]) * inv[i];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+      miss = t0 > t1;
+    }
+    if (miss) continue;
+    auto hit = Shapes::Raycast(e.volume, origin, dir, best ? best->distance : maxDistance);
+    if (!hit || (best && hit->distance >= best->distance)) continue;
+    best = RaycastHit{origin + dir * hit->distance, hit->normal, hit->distance, e.collider};
+  }
+  return best;
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction,
+                                           float maxDistance, int layerMask,
+                                           QueryTriggers triggers) {
+  return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, layerMask, triggers);
+}
+
+}  // namespace Platform

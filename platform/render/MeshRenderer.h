@@ -1,0 +1,57 @@
+// MeshRenderer: draws a mesh (usually a primitive) with a list of materials at its
+// scene object's world pose.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace Platform {
+
+class MeshRenderer : public Component {
+  PLATFORM_TYPE_NAME(MeshRenderer)
+
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(PrimitiveType primitive, std::shared_ptr<Material> material = nullptr);
+  // A copy shares the original's meshes and materials; a material instanced by the
+  // original is shared too, and the copy instances its own on first `material()`.
+  MeshRenderer(const MeshRenderer& other);
+  MeshRenderer& operator=(const MeshRenderer& other);
+
+  const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
+  virtual void SetMesh(std::shared_ptr<const Mesh> mesh);
+  void SetPrimitive(PrimitiveType primitive) { SetMesh(Mesh::Primitive(primitive)); }
+
+  // Material slots, one per sub-mesh; the renderer draws the whole mesh once per slot
+  // (the primitives have one sub-mesh, so one slot is the norm). An empty list draws
+  // with a default white material.
+  const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+  // Slot 0, possibly shared with other renderers: edits show on all of them.
+  Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0].get(); }
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  // Slot 0 as this renderer's own copy, made on first call (and a fresh default material
+  // when the list is empty): the way to tint one object without touching the others.
+  Material& material();
+  // Every slot as this renderer's own copy.
+  std::vector<Material*> materials();
+
+  // Blend-shape weights for the renderer to apply; empty for a plain mesh renderer.
+  virtual const std::vector<float>& blendShapeWeights() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  std::shared_ptr<const Mesh> mesh_;
+
+ private:
+  std::vector<std::shared_ptr<Material>> materials_;
+  std::vector<bool> instanced_;  // per slot: this renderer made the copy itself
+};
+
+}  // namespace Platform

@@ -1,0 +1,16 @@
+// The scene-wide look the renderer applies: ambient light and distance fog.
+#pragma once
+
+#include "platform/app/Math.h"
+
+namespace Platform {
+
+struct RenderSettings {
+  Color ambientColor{0.45f, 0.45f, 0.5f, 1.0f};
+  bool fog = false;
+  Color fogColor{0.75f, 0.85f, 1.0f, 1.0f};
+  float fogStart = 30.0f;  // linear fog, world units from the camera
+  float fogEnd = 120.0f;
+};
+
+}  // namespace Platform

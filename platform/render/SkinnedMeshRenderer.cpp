@@ -1,0 +1,44 @@
+// Blend-shape weights of skinned meshes, checked against the mesh's shapes.
+#include "platform/render/SkinnedMeshRenderer.h"
+
+#include "platform/app/Log.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+
+void SkinnedMeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+  MeshRenderer::SetMesh(std::move(mesh));
+  weights_.assign(static_cast<size_t>(blendShapeCount()), 0.0f);
+}
+
+int SkinnedMeshRenderer::blendShapeCount() const {
+  return mesh_ ? mesh_->blendShapeCount() : 0;
+}
+
+int SkinnedMeshRenderer::GetBlendShapeIndex(std::string_view name) const {
+  return mesh_ ? mesh_->GetBlendShapeIndex(name) : -1;
+}
+
+bool SkinnedMeshRenderer::CheckIndex(int index, const char* operation) const {
+  if (index >= 0 && index < blendShapeCount()) return true;
+  Log::Error(std::string("Failed to ") + operation + " on '" + name() + "': blend shape index " +
+             std::to_string(index) + " is out of range (the mesh has " +
+             std::to_string(blendShapeCount()) + " blend shapes).");
+  return false;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  if (!CheckIndex(index, "set a blend shape weight")) return;
+  // The mesh may have been swapped behind SetMesh's back through a copy.
+  if (weights_.size() != static_cast<size_t>(blendShapeCount()))
+    weights_.resize(static_cast<size_t>(blendShapeCount()), 0.0f);
+  weights_[static_cast<size_t>(index)] = weight;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+  if (!CheckIndex(index, "read a blend shape weight")) return 0;
+  size_t i = static_cast<size_t>(index);
+  return i < weights_.size() ? weights_[i] : 0.0f;
+}
+
+}  // namespace Platform

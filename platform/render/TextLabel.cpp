@@ -1,0 +1,22 @@
+// World-space text labels and their registration with the render world.
+#include "platform/render/TextLabel.h"
+
+#include "platform/render/RenderWorld.h"
+
+namespace Platform {
+
+void TextLabel::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  ++version_;
+}
+
+void TextLabel::OnEnable() {
+  RenderWorld::Current().Add(*this);
+}
+
+void TextLabel::OnDisable() {
+  if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
+}
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+// TextLabel: a line (or lines) of text drawn in the world at its scene object's pose,
+// the labels on gates, balls and statues.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/app/Math.h"
+#include "platform/engine/Component.h"
+
+namespace Platform {
+
+enum class TextAlignment { Left, Center, Right };
+
+class TextLabel : public Component {
+  PLATFORM_TYPE_NAME(TextLabel)
+
+ public:
+  TextLabel() = default;
+  explicit TextLabel(std::string text) : text_(std::move(text)) {}
+
+  // UTF-8; '\n' starts a new line.
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+  // Changes whenever the text does, so that a renderer re-lays out only then.
+  uint64_t version() const { return version_; }
+
+  // Height of one line in world units before the object's scale.
+  float fontSize = 1.0f;
+  Color color = Color::white();
+  TextAlignment alignment = TextAlignment::Center;
+  // The label lies in its object's local x/y plane and is read looking along +z.
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::string text_;
+  uint64_t version_ = 1;
+};
+
+}  // namespace Platform

@@ -1,0 +1,935 @@
+// The tween pool and its frame step: delays, start values, easing, loops, sequences,
+// completion and killing, with every callback behind an error boundary.
+#include "platform/tween/TweenSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/Log.h"
+#include "platform/engine/Errors.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+namespace {
+
+using TweenDetail::Cold;
+using TweenDetail::Kind;
+using TweenDetail::Phase;
+using TweenDetail::Record;
+
+// Live systems by serial, so that a handle never dereferences a system that is gone.
+struct Registry {
+  std::vector<std::pair<uint32_t, TweenSystem*>> systems;
+  uint32_t next = 1;
+};
+Registry& Systems() {
+  static Registry registry;
+  return registry;
+}
+
+Vector3 V3(const Vector4& v) {
+  return {v.x, v.y, v.z};
+}
+Vector4 V4(const Vector3& v) {
+  return {v.x, v.y, v.z, 0};
+}
+Quaternion Q(const Vector4& v) {
+  return Quaternion(v.w, v.x, v.y, v.z);
+}
+Vector4 V4(const Quaternion& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+
+// Exact at both ends: mix(a, b, 0) == a and mix(a, b, 1) == b.
+inline float Mix(float a, float b, float t) {
+  return a * (1 - t) + b * t;
+}
+inline Vector3 Mix(const Vector3& a, const Vector3& b, float t) {
+  return a * (1 - t) + b * t;
+}
+inline Vector3 Snap(const Vector3& v) {
+  return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
+
+// World position of a root object is its local position; writing it directly skips the
+// out-of-line parent lookup of Transform::SetPosition, the bulk of a move tween's cost.
+inline void SetWorldPosition(Transform& t, const Vector3& p) {
+  if (t.sceneObject().parent()) {
+    t.SetPosition(p);
+  } else {
+    t.SetLocalPosition(p);
+  }
+}
+
+inline Transform* TransformOf(ObjectHandle handle) {
+  Object* o = Object::Resolve(handle);
+  return o ? &static_cast<SceneObject*>(o)->transform() : nullptr;
+}
+
+float Sanitize(float seconds) {
+  return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
+// Float frame steps add up a little short or long; like the routines' waits, a tween ends
+// within a microsecond of its time rather than a frame late.
+constexpr double kSlack = 1e-6;
+
+}  // namespace
+
+// The ease of a tween without a custom curve; the usual eases inline.
+inline float TweenSystem::FastEase(const Record& r, float u) const {
+  Platform::Ease e = r.ease == Platform::Ease::Unset ? defaultEase : r.ease;
+  switch (e) {
+    case Platform::Ease::Linear:
+      return u;
+    case Platform::Ease::OutQuad:
+      return u * (2 - u);
+    case Platform::Ease::InQuad:
+      return u * u;
+    case Platform::Ease::InOutQuad:
+      return u < 0.5f ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u);
+    default:
+      return EvaluateEase(e, u, r.overshoot, r.period);
+  }
+}
+
+namespace {}  // namespace
+
+// ---------------------------------------------------------------------------------
+// Lifetime and lookup
+
+TweenSystem& TweenSystem::Current() {
+  return Of(Runtime::Current());
+}
+TweenSystem& TweenSystem::Of(Runtime& runtime) {
+  return runtime.Service<TweenSystem>();
+}
+TweenSystem* TweenSystem::Find(Runtime& runtime) {
+  return runtime.FindService<TweenSystem>();
+}
+
+TweenSystem::TweenSystem(Runtime& runtime) : runtime_(runtime), serial_(Systems().next++) {
+  Systems().systems.emplace_back(serial_, this);
+  Reserve(256);
+  runtime_.AddSystem(FramePhase::Tweens, this);
+}
+
+TweenSystem::~TweenSystem() {
+  auto& list = Systems().systems;
+  std::erase_if(list, [this](auto& e) { return e.second == this; });
+  // Only a live runtime still lists this system; a dying one is no longer current.
+  if (Runtime::TryCurrent() == &runtime_) runtime_.RemoveSystem(this);
+}
+
+TweenSystem* TweenSystem::FromSerial(uint32_t serial) {
+  if (serial == 0) return nullptr;
+  for (auto& [s, system] : Systems().systems)
+    if (s == serial) return system;
+  return nullptr;
+}
+
+void TweenSystem::Reserve(size_t tweens) {
+  if (tweens <= records_.size()) return;
+  records_.reserve(tweens);
+  cold_.reserve(tweens);
+  free_.reserve(tweens);
+  active_.reserve(tweens);
+  released_.reserve(tweens);
+  while (records_.size() < tweens) {
+    records_.emplace_back();
+    cold_.emplace_back();
+  }
+  // Lowest slots first, so that a warm pool hands slots out in order.
+  free_.clear();
+  for (size_t i = records_.size(); i-- > 0;)
+    if (records_[i].phase == Phase::Free) free_.push_back(static_cast<uint32_t>(i));
+}
+
+size_t TweenSystem::activeCount() const {
+  size_t n = 0;
+  for (const Entry& e : active_) {
+    const Record& r = records_[e.index];
+    if (r.generation == e.generation && !r.nested && r.phase != Phase::Dead) ++n;
+  }
+  return n;
+}
+
+Tween TweenSystem::Create(Kind kind, const Object* target, float duration) {
+  if (free_.empty()) {
+    // Doubling keeps growth rare; once warm the pool stops allocating.
+    Reserve(std::max<size_t>(records_.size() * 2, 256));
+  }
+  uint32_t i = free_.back();
+  free_.pop_back();
+  Record& r = records_[i];
+  uint32_t generation = r.generation;
+  r = Record{};
+  r.generation = generation;
+  r.kind = kind;
+  r.phase = Phase::Waiting;
+  if (!(duration >= 0) || !std::isfinite(duration)) {
+    Log::Error("Failed to time a tween: the duration must be 0 or more seconds, not " +
+               std::to_string(duration) + "; it ends at once.");
+    duration = 0;
+  }
+  r.duration = duration;
+  r.ease = kind == Kind::Sequence ? Ease::Linear : Ease::Unset;
+  if (target) r.target = target->handle();
+  if (kind != Kind::Float && kind != Kind::Sequence) r.subject = r.target;
+  if (active_.size() == active_.capacity()) active_.reserve(active_.size() * 2 + 16);
+  active_.push_back({i, generation});
+  return Tween(serial_, i, generation);
+}
+
+Sequence TweenSystem::CreateSequence() {
+  Tween t = Create(Kind::Sequence, nullptr, 0);
+  return Sequence(t.system_, t.index_, t.generation_);
+}
+
+Record* TweenSystem::Get(const Tween& tween) {
+  if (tween.index_ >= records_.size()) return nullptr;
+  Record& r = records_[tween.index_];
+  if (r.generation != tween.generation_ || r.phase == Phase::Free || r.phase == Phase::Dead)
+    return nullptr;
+  return &r;
+}
+
+const Record* TweenSystem::Get(const Tween& tween) const {
+  return const_cast<TweenSystem*>(this)->Get(tween);
+}
+
+Cold& TweenSystem::ColdOf(const Tween& tween) {
+  records_[tween.index_].hasCold = true;
+  return cold_[tween.index_];
+}
+
+// ---------------------------------------------------------------------------------
+// Callbacks and errors
+
+std::string TweenSystem::Who(uint32_t index) const {
+  Object* o = Object::Resolve(records_[index].target);
+  if (auto* so = dynamic_cast<SceneObject*>(o)) return so->name();
+  if (auto* c = dynamic_cast<Component*>(o)) return c->name();
+  return "tween";
+}
+
+void TweenSystem::Report(uint32_t index, const char* operation, std::exception_ptr error) {
+  ReportException(operation, Who(index), error);
+}
+
+void TweenSystem::Fire(uint32_t index, CallbackField field, const char* operation) {
+  if (!records_[index].hasCold) return;
+  // The callback is moved out while it runs: it may kill its own tween or create others,
+  // which can move or reset the pool's storage.
+  std::function<void()> callback = std::move(cold_[index].*field);
+  cold_[index].*field = nullptr;
+  if (!callback) return;
+  uint32_t generation = records_[index].generation;
+  ++busy_;
+  try {
+    callback();
+  } catch (...) {
+    Report(index, operation, std::current_exception());
+  }
+  --busy_;
+  if (Alive(index, generation) && !(cold_[index].*field)) cold_[index].*field = std::move(callback);
+}
+
+// ---------------------------------------------------------------------------------
+// The frame step
+
+void TweenSystem::Step(FramePhase phase) {
+  if (phase != FramePhase::Tweens) return;
+  const float scaled = runtime_.time().deltaTime;
+  const float unscaled = runtime_.time().unscaledDeltaTime;
+  ++busy_;
+  // Tweens created during the pass wait for the next frame.
+  const size_t n = active_.size();
+  for (size_t k = 0; k < n; ++k) {
+    const Entry e = active_[k];
+    Record& r = records_[e.index];
+    if (r.generation != e.generation || r.nested || r.phase == Phase::Dead) {
+      stale_ = true;
+      continue;
+    }
+    if (r.paused || r.phase == Phase::Complete) continue;
+    const double step = r.ignoreTimeScale ? unscaled : scaled;
+    // The common case inline: a plain transform tween in the middle of its only round.
+    if (r.phase == Phase::Playing && !r.hasCold && r.loops == 1 && r.kind != Kind::Float &&
+        r.kind != Kind::Sequence) {
+      const double time = r.elapsed + step;
+      if (step > 0 && time + kSlack < r.duration) {
+        Transform* t = TransformOf(r.subject);
+        if (t && (r.target == r.subject || !r.target || Object::Resolve(r.target))) {
+          r.elapsed = time;
+          const float u = static_cast<float>(time) * r.inverse;
+          const float eased = FastEase(r, u);
+          if (r.kind == Kind::Move && !r.snapping) {
+            SetWorldPosition(*t, Mix(V3(r.from), V3(r.to), eased));
+          } else {
+            ApplyToTransform(r, *t, eased);
+          }
+          continue;
+        }
+      }
+    }
+    Advance(e.index, step);
+  }
+  --busy_;
+  Compact();
+}
+
+void TweenSystem::Compact() {
+  if (busy_ > 0) return;
+  for (uint32_t i : released_) Release(i);
+  released_.clear();
+  if (!stale_) return;
+  std::erase_if(active_, [this](const Entry& e) {
+    const Record& r = records_[e.index];
+    return r.generation != e.generation || r.nested || r.phase == Phase::Dead ||
+           r.phase == Phase::Free;
+  });
+  stale_ = false;
+}
+
+double TweenSystem::TotalOf(const Record& r) const {
+  if (r.kind == Kind::Sequence) return r.duration;
+  return r.loops < 0 ? INFINITY : double{r.duration} * std::max(1, r.loops);
+}
+
+void TweenSystem::Advance(uint32_t index, double step) {
+  Record* r = &records_[index];
+  const uint32_t generation = r->generation;
+  if ((r->target && !Object::Resolve(r->target)) || (r->subject && !Object::Resolve(r->subject))) {
+    Kill(index, false);  // the target is gone: nothing of it may be touched
+    return;
+  }
+  if (r->phase == Phase::Waiting) {
+    r->waited += step;
+    if (r->waited + kSlack < r->delay) return;
+    step = std::max(0.0, r->waited - r->delay);
+    r->phase = Phase::Playing;
+    if (!Start(index)) return;
+    r = &records_[index];
+    if (!Alive(index, generation) || r->phase != Phase::Playing) return;
+  } else if (step <= 0 && r->duration > 0) {
+    return;  // time stands still: leave the value to whoever else writes it
+  }
+  const double total = TotalOf(*r);
+  double time = r->elapsed + step;
+  const bool done = time + kSlack >= total;
+  if (done) time = total;
+  SetTime(index, time);
+  if (!Alive(index, generation)) return;
+  if (records_[index].hasCold) {
+    Fire(index, &Cold::onUpdate, "OnUpdate");
+    if (!Alive(index, generation)) return;
+  }
+  if (done) Finish(index);
+}
+
+bool TweenSystem::Start(uint32_t index) {
+  const uint32_t generation = records_[index].generation;
+  Record& r = records_[index];
+  r.started = true;
+  Transform* t = nullptr;
+  if (r.kind != Kind::Float && r.kind != Kind::Sequence) {
+    t = TransformOf(r.subject);
+    if (!t) {
+      Kill(index, false);
+      return false;
+    }
+  }
+  float distance = 0;
+  switch (r.kind) {
+    case Kind::Float: {
+      float from = 0;
+      bool ok = true;
+      std::function<float()> getter = std::move(cold_[index].getter);
+      ++busy_;
+      try {
+        from = getter ? getter() : 0.0f;
+      } catch (...) {
+        ok = false;
+        Report(index, "a tween getter", std::current_exception());
+      }
+      --busy_;
+      if (!Alive(index, generation)) return false;
+      cold_[index].getter = std::move(getter);
+      if (!ok) {
+        Kill(index, false);
+        return false;
+      }
+      Record& rf = records_[index];
+      rf.from.x = from;
+      if (rf.relative) rf.to.x += from;
+      distance = std::abs(rf.to.x - from);
+      break;
+    }
+    case Kind::Move:
+    case Kind::Jump:
+    case Kind::LocalMove:
+    case Kind::LocalJump:
+    case Kind::Scale:
+    case Kind::PunchScale: {
+      Vector3 from = r.kind == Kind::Move || r.kind == Kind::Jump            ? t->position()
+                     : (r.kind == Kind::Scale || r.kind == Kind::PunchScale) ? t->localScale()
+                                                                             : t->localPosition();
+      r.from = V4(from);
+      if (r.relative && r.kind != Kind::PunchScale) r.to = V4(V3(r.to) + from);
+      distance = glm::length(V3(r.to) - from);
+      break;
+    }
+    case Kind::MoveAxis:
+    case Kind::LocalMoveAxis: {
+      Vector3 p = r.kind == Kind::MoveAxis ? t->position() : t->localPosition();
+      r.from.x = p[r.axis];
+      if (r.relative) r.to.x += r.from.x;
+      distance = std::abs(r.to.x - r.from.x);
+      break;
+    }
+    case Kind::Rotate:
+    case Kind::LocalRotate: {
+      Quaternion from = r.kind == Kind::Rotate ? t->rotation() : t->localRotation();
+      r.from = V4(from);
+      if (r.relative) r.to = V4(from * Q(r.to));
+      distance = Math::Angle(from, Q(r.to));
+      break;
+    }
+    case Kind::RotateEuler:
+    case Kind::LocalRotateEuler: {
+      Vector3 from = r.kind == Kind::RotateEuler ? t->eulerAngles() : t->localEulerAngles();
+      r.from = V4(from);
+      if (r.relative) r.to = V4(V3(r.to) + from);
+      Vector3 d = V3(r.to) - from;
+      distance = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+      break;
+    }
+    case Kind::Sequence:
+      break;
+  }
+  Record& rs = records_[index];
+  if (rs.speedBased && rs.kind != Kind::Sequence && rs.kind != Kind::PunchScale) {
+    float speed = rs.duration;
+    rs.duration = speed > 0 ? distance / speed : 0;
+    rs.speedBased = false;
+  }
+  rs.inverse = rs.duration > 0 ? 1 / rs.duration : 0;
+  Fire(index, &Cold::onPlay, "OnPlay");
+  return Alive(index, generation);
+}
+
+float TweenSystem::Eased(const Record& r, uint32_t index, float u) {
+  if (!r.hasCold || !cold_[index].curve) return FastEase(r, u);
+  if (r.hasCold && cold_[index].curve) {
+    float v = u;
+    try {
+      v = cold_[index].curve(u);
+    } catch (...) {
+      Report(index, "a custom ease", std::current_exception());
+      cold_[index].curve = nullptr;
+    }
+    return v;
+  }
+  return FastEase(r, u);
+}
+
+void TweenSystem::SetTime(uint32_t index, double time) {
+  Record& r = records_[index];
+  r.elapsed = time;
+  if (r.kind == Kind::Sequence) {
+    AdvanceSequence(index, time);
+    return;
+  }
+  float u = 1;
+  if (r.duration > 0 && r.loops == 1) {
+    u = time >= r.duration ? 1.0f : static_cast<float>(time / r.duration);
+  } else if (r.duration > 0) {
+    const double total = TotalOf(r);
+    double round = std::floor(time / r.duration);
+    double local = time - round * r.duration;
+    if (time >= total) {
+      round = std::max(1, r.loops) - 1;
+      local = r.duration;
+    }
+    u = static_cast<float>(local / r.duration);
+    if (r.loopType == LoopType::Yoyo && static_cast<int64_t>(round) % 2 == 1) u = 1 - u;
+  } else if (r.loopType == LoopType::Yoyo && r.loops > 0 && r.loops % 2 == 0) {
+    u = 0;
+  }
+  Apply(index, Eased(r, index, u));
+}
+
+void TweenSystem::Apply(uint32_t index, float e) {
+  Record& r = records_[index];
+  if (r.kind == Kind::Float) {
+    const uint32_t generation = r.generation;
+    std::function<void(float)> setter = std::move(cold_[index].setter);
+    if (!setter) return;
+    float value = Mix(r.from.x, r.to.x, e);
+    bool ok = true;
+    ++busy_;
+    try {
+      setter(value);
+    } catch (...) {
+      ok = false;
+      Report(index, "a tween setter", std::current_exception());
+    }
+    --busy_;
+    if (!Alive(index, generation)) return;
+    cold_[index].setter = std::move(setter);
+    if (!ok) Kill(index, false);  // it would fail again every frame
+    return;
+  }
+  if (Transform* t = TransformOf(r.subject)) ApplyToTransform(r, *t, e);
+}
+
+void TweenSystem::ApplyToTransform(const Record& r, Transform& transform, float e) {
+  Transform* t = &transform;
+  switch (r.kind) {
+    case Kind::Move:
+    case Kind::LocalMove: {
+      Vector3 v = Mix(V3(r.from), V3(r.to), e);
+      if (r.snapping) v = Snap(v);
+      if (r.kind == Kind::Move) {
+        SetWorldPosition(*t, v);
+      } else {
+        t->SetLocalPosition(v);
+      }
+      break;
+    }
+    case Kind::MoveAxis:
+    case Kind::LocalMoveAxis: {
+      // Only this axis is written; the others keep whatever moved them this frame.
+      bool world = r.kind == Kind::MoveAxis;
+      Vector3 p = world ? t->position() : t->localPosition();
+      float v = Mix(r.from.x, r.to.x, e);
+      p[r.axis] = r.snapping ? std::round(v) : v;
+      if (world) {
+        SetWorldPosition(*t, p);
+      } else {
+        t->SetLocalPosition(p);
+      }
+      break;
+    }
+    case Kind::Jump:
+    case Kind::LocalJump: {
+      Vector3 v = Mix(V3(r.from), V3(r.to), e);
+      // Each jump is a parabola over the straight line, peaking at the jump power.
+      float jumps = std::max(1.0f, r.extra);
+      float x = e * jumps;
+      float s = x - std::floor(x);
+      if (e >= 1) s = 0;
+      v.y += r.power * 4 * s * (1 - s);
+      if (r.snapping) v = Snap(v);
+      if (r.kind == Kind::Jump) {
+        SetWorldPosition(*t, v);
+      } else {
+        t->SetLocalPosition(v);
+      }
+      break;
+    }
+    case Kind::Rotate:
+    case Kind::LocalRotate: {
+      Quaternion q = e >= 1 ? Q(r.to) : glm::slerp(Q(r.from), Q(r.to), e);
+      if (r.kind == Kind::Rotate) {
+        t->SetRotation(q);
+      } else {
+        t->SetLocalRotation(q);
+      }
+      break;
+    }
+    case Kind::RotateEuler:
+    case Kind::LocalRotateEuler: {
+      Quaternion q = Math::Euler(Mix(V3(r.from), V3(r.to), e));
+      if (r.kind == Kind::RotateEuler) {
+        t->SetRotation(q);
+      } else {
+        t->SetLocalRotation(q);
+      }
+      break;
+    }
+    case Kind::Scale:
+      t->SetLocalScale(Mix(V3(r.from), V3(r.to), e));
+      break;
+    case Kind::PunchScale: {
+      // A swing that decays linearly to nothing: `power` swings over the duration, the
+      // ones back past the start scaled by the elasticity. Zero at both ends, so the
+      // scale returns exactly to where it began.
+      float wave = std::sin(Math::kPi * r.power * e);
+      if (wave < 0) wave *= r.extra;
+      float amount = (1 - e) * wave;
+      t->SetLocalScale(e >= 1 ? V3(r.from) : V3(r.from) + V3(r.to) * amount);
+      break;
+    }
+    case Kind::Float:
+    case Kind::Sequence:
+      break;
+  }
+}
+
+void TweenSystem::AdvanceSequence(uint32_t index, double time) {
+  const uint32_t generation = records_[index].generation;
+  const double d = records_[index].duration;
+  double local = time;
+  if (d > 0 && records_[index].ease != Ease::Linear)
+    local = d * Eased(records_[index], index, static_cast<float>(std::min(1.0, time / d)));
+  // Items in timeline order; each nested tween is brought fully up to date before the
+  // next one starts, so a later tween reads the values an earlier one left.
+  for (size_t k = 0; k < cold_[index].items.size(); ++k) {
+    if (!Alive(index, generation) || records_[index].phase == Phase::Dead) return;
+    TweenDetail::SequenceItem& item = cold_[index].items[k];
+    if (item.done) continue;
+    if (item.isCallback) {
+      if (local + kSlack < item.time) continue;
+      item.done = true;
+      std::function<void()> callback = item.callback;
+      ++busy_;
+      try {
+        if (callback) callback();
+      } catch (...) {
+        Report(index, "a sequence callback", std::current_exception());
+      }
+      --busy_;
+      continue;
+    }
+    const uint32_t c = item.index;
+    const uint32_t cg = item.generation;
+    if (!Alive(c, cg) || records_[c].phase == Phase::Dead) {
+      item.done = true;
+      continue;
+    }
+    const double start = double{item.time} + records_[c].delay;
+    if (local + kSlack < start) continue;
+    if ((records_[c].target && !Object::Resolve(records_[c].target)) ||
+        (records_[c].subject && !Object::Resolve(records_[c].subject))) {
+      Kill(c, false);
+      item.done = true;
+      continue;
+    }
+    if (!records_[c].started) {
+      records_[c].phase = Phase::Playing;
+      if (!Start(c)) {
+        if (Alive(index, generation)) cold_[index].items[k].done = true;
+        continue;
+      }
+      if (!Alive(index, generation)) return;
+    }
+    const double childTotal = TotalOf(records_[c]);
+    double t = std::max(0.0, std::min(local - start, childTotal));
+    bool finished = local - start + kSlack >= childTotal;
+    if (finished) t = childTotal;
+    SetTime(c, t);
+    if (!Alive(index, generation)) return;
+    if (Alive(c, cg) && records_[c].hasCold) Fire(c, &Cold::onUpdate, "OnUpdate");
+    if (finished && Alive(index, generation)) {
+      cold_[index].items[k].done = true;
+      if (Alive(c, cg)) {
+        records_[c].phase = Phase::Complete;
+        Fire(c, &Cold::onComplete, "OnComplete");
+      }
+    }
+  }
+}
+
+void TweenSystem::Finish(uint32_t index) {
+  const uint32_t generation = records_[index].generation;
+  records_[index].phase = Phase::Complete;
+  Fire(index, &Cold::onComplete, "OnComplete");
+  if (Alive(index, generation) && records_[index].phase == Phase::Complete &&
+      records_[index].autoKill)
+    Kill(index, true);
+}
+
+void TweenSystem::Kill(uint32_t index, bool fireOnKill) {
+  Record& r = records_[index];
+  if (r.phase == Phase::Free || r.phase == Phase::Dead) return;
+  // Handles read inactive from here on; the slot returns to the pool after the pass.
+  r.phase = Phase::Dead;
+  if (++r.generation == 0) r.generation = 1;
+  if (!r.nested) stale_ = true;
+  if (r.kind == Kind::Sequence) {
+    for (const auto& item : cold_[index].items)
+      if (!item.isCallback && Alive(item.index, item.generation)) Kill(item.index, false);
+  }
+  if (fireOnKill && records_[index].hasCold && cold_[index].onKill) {
+    std::function<void()> callback = std::move(cold_[index].onKill);
+    cold_[index].onKill = nullptr;
+    ++busy_;
+    try {
+      callback();
+    } catch (...) {
+      Report(index, "OnKill", std::current_exception());
+    }
+    --busy_;
+  }
+  released_.push_back(index);
+  Compact();
+}
+
+void TweenSystem::Release(uint32_t index) {
+  Record& r = records_[index];
+  if (r.phase != Phase::Dead) return;
+  if (r.hasCold) cold_[index] = Cold{};
+  r.phase = Phase::Free;
+  r.hasCold = false;
+  free_.push_back(index);
+}
+
+// ---------------------------------------------------------------------------------
+// Control through handles
+
+void TweenSystem::CompleteTween(const Tween& tween) {
+  Record* r = Get(tween);
+  if (!r) return;
+  if (r->nested) {
+    Log::Error("Failed to complete a tween: it belongs to a sequence; complete the sequence.");
+    return;
+  }
+  if (r->phase == Phase::Complete) return;
+  const uint32_t index = tween.index_, generation = r->generation;
+  ++busy_;
+  if (!r->started) {
+    r->phase = Phase::Playing;
+    if (!Start(index)) {
+      --busy_;
+      Compact();
+      return;
+    }
+  }
+  if (Alive(index, generation)) {
+    Record& rr = records_[index];
+    // A tween that repeats for ever ends after the round it is in.
+    double total = rr.loops < 0 ? double{rr.duration} : TotalOf(rr);
+    if (rr.loops < 0) rr.loops = 1;
+    SetTime(index, total);
+  }
+  if (Alive(index, generation)) Finish(index);
+  --busy_;
+  Compact();
+}
+
+void TweenSystem::KillTween(const Tween& tween, bool complete) {
+  Record* r = Get(tween);
+  if (!r) return;
+  if (r->nested) {
+    Log::Error("Failed to kill a tween: it belongs to a sequence; kill the sequence.");
+    return;
+  }
+  if (complete) {
+    r->autoKill = true;
+    CompleteTween(tween);
+  }
+  if (Get(tween)) Kill(tween.index_, true);
+}
+
+void TweenSystem::SetPaused(const Tween& tween, bool paused) {
+  Record* r = Get(tween);
+  if (!r || r->paused == paused) return;
+  r->paused = paused;
+  if (!paused && r->started && r->phase == Phase::Playing) {
+    ++busy_;
+    Fire(tween.index_, &Cold::onPlay, "OnPlay");
+    --busy_;
+    Compact();
+  }
+}
+
+void TweenSystem::SetLoops(const Tween& tween, int loops, LoopType type) {
+  Record* r = Get(tween);
+  if (!r) return;
+  if (r->kind == Kind::Sequence) {
+    Log::Error("Failed to set loops on a sequence: only single tweens loop.");
+    return;
+  }
+  if (loops == 0 || loops < -1) {
+    Log::Error("Failed to set loops to " + std::to_string(loops) +
+               ": use a positive count, or -1 to repeat for ever.");
+    return;
+  }
+  if (r->nested && loops < 0) {
+    Log::Error("Failed to set loops on a tween of a sequence: it cannot repeat for ever.");
+    return;
+  }
+  r->loops = loops;
+  r->loopType = type;
+}
+
+int TweenSystem::Kill(const Object& target, bool complete) {
+  int count = 0;
+  const ObjectHandle h = target.handle();
+  if (!h) return 0;
+  ++busy_;  // entries must stay put while they are walked
+  const size_t n = active_.size();
+  for (size_t k = 0; k < n && k < active_.size(); ++k) {
+    Entry e = active_[k];
+    Record& r = records_[e.index];
+    if (r.generation != e.generation || r.nested || r.phase == Phase::Dead || !(r.target == h))
+      continue;
+    KillTween(Tween(serial_, e.index, e.generation), complete);
+    ++count;
+  }
+  --busy_;
+  Compact();
+  return count;
+}
+
+int TweenSystem::Complete(const Object& target) {
+  int count = 0;
+  const ObjectHandle h = target.handle();
+  if (!h) return 0;
+  ++busy_;  // entries must stay put while they are walked
+  const size_t n = active_.size();
+  for (size_t k = 0; k < n && k < active_.size(); ++k) {
+    Entry e = active_[k];
+    Record& r = records_[e.index];
+    if (r.generation != e.generation || r.nested || r.phase == Phase::Dead || !(r.target == h) ||
+        r.phase == Phase::Complete)
+      continue;
+    CompleteTween(Tween(serial_, e.index, e.generation));
+    ++count;
+  }
+  --busy_;
+  Compact();
+  return count;
+}
+
+bool TweenSystem::IsTweening(const Object& target) const {
+  const ObjectHandle h = target.handle();
+  if (!h) return false;
+  for (const Entry& e : active_) {
+    const Record& r = records_[e.index];
+    if (r.generation == e.generation && !r.nested && r.target == h &&
+        (r.phase == Phase::Waiting || r.phase == Phase::Playing))
+      return true;
+  }
+  return false;
+}
+
+int TweenSystem::KillAll(bool complete) {
+  int count = 0;
+  ++busy_;  // entries must stay put while they are walked
+  const size_t n = active_.size();
+  for (size_t k = 0; k < n && k < active_.size(); ++k) {
+    Entry e = active_[k];
+    Record& r = records_[e.index];
+    if (r.generation != e.generation || r.nested || r.phase == Phase::Dead) continue;
+    KillTween(Tween(serial_, e.index, e.generation), complete);
+    ++count;
+  }
+  --busy_;
+  Compact();
+  return count;
+}
+
+// ---------------------------------------------------------------------------------
+// Sequences
+
+void TweenSystem::AddToSequence(const Sequence& sequence, const Tween& tween,
+                                std::optional<float> time, bool join) {
+  Record* s = Get(sequence);
+  if (!s || s->kind != Kind::Sequence) return;
+  auto fail = [](const std::string& reason) {
+    Log::Error("Failed to add a tween to a sequence: " + reason + ".");
+  };
+  if (s->started) return fail("the sequence has already started playing");
+  if (tween.system_ != serial_) return fail("the tween is not active");
+  Record* c = Get(tween);
+  if (!c) return fail("the tween is not active");
+  if (tween.index_ == sequence.index_) return fail("a sequence cannot contain itself");
+  if (c->nested) return fail("the tween already belongs to a sequence");
+  if (c->started || c->waited > 0) return fail("the tween has already started playing");
+  if (c->loops < 0) return fail("a tween that repeats for ever has no end");
+  if (c->speedBased) {
+    fail("a speed-based tween has no duration until it starts; its duration is used as seconds");
+    c->speedBased = false;
+  }
+  // The sequence may be nested in the tween we are adding.
+  for (uint32_t p = s->parent; p != 0; p = records_[p - 1].parent)
+    if (p - 1 == tween.index_) return fail("a sequence cannot contain its own parent");
+  c->nested = true;
+  c->parent = sequence.index_ + 1;
+  stale_ = true;
+  Cold& cold = ColdOf(sequence);
+  float at = time ? std::max(0.0f, *time) : (join ? cold.lastStart : s->duration);
+  cold.lastStart = at;
+  TweenDetail::SequenceItem item;
+  item.time = at;
+  item.index = tween.index_;
+  item.generation = tween.generation_;
+  // Kept in time order; equal times keep the order they were added in.
+  auto pos =
+      std::upper_bound(cold.items.begin(), cold.items.end(), at,
+                       [](float t, const TweenDetail::SequenceItem& i) { return t < i.time; });
+  cold.items.insert(pos, std::move(item));
+  Record& cr = records_[tween.index_];
+  records_[sequence.index_].duration =
+      std::max(records_[sequence.index_].duration, at + cr.delay + static_cast<float>(TotalOf(cr)));
+}
+
+void TweenSystem::AddCallback(const Sequence& sequence, std::optional<float> time,
+                              std::function<void()> f) {
+  Record* s = Get(sequence);
+  if (!s || s->kind != Kind::Sequence) return;
+  if (s->started) {
+    Log::Error("Failed to add a callback to a sequence: the sequence has already started playing.");
+    return;
+  }
+  Cold& cold = ColdOf(sequence);
+  float at = time ? std::max(0.0f, *time) : s->duration;
+  TweenDetail::SequenceItem item;
+  item.time = at;
+  item.callback = std::move(f);
+  item.isCallback = true;
+  auto pos =
+      std::upper_bound(cold.items.begin(), cold.items.end(), at,
+                       [](float t, const TweenDetail::SequenceItem& i) { return t < i.time; });
+  cold.items.insert(pos, std::move(item));
+  s->duration = std::max(s->duration, at);
+}
+
+void TweenSystem::AddInterval(const Sequence& sequence, float seconds, bool prepend) {
+  Record* s = Get(sequence);
+  if (!s || s->kind != Kind::Sequence) return;
+  seconds = Sanitize(seconds);
+  if (s->started) {
+    Log::Error(
+        "Failed to add an interval to a sequence: the sequence has already started playing.");
+    return;
+  }
+  if (!prepend) {
+    s->duration += seconds;
+    return;
+  }
+  Cold& cold = ColdOf(sequence);
+  for (auto& item : cold.items) item.time += seconds;
+  cold.lastStart += seconds;
+  s->duration += seconds;
+}
+
+// ---------------------------------------------------------------------------------
+// Free functions
+
+int KillTweens(const Object& target, bool complete) {
+  Runtime* runtime = Runtime::TryCurrent();
+  TweenSystem* system = runtime ? TweenSystem::Find(*runtime) : nullptr;
+  return system ? system->Kill(target, complete) : 0;
+}
+
+int KillTweens(const Transform& target, bool complete) {
+  return KillTweens(target.sceneObject(), complete);
+}
+
+int CompleteTweens(const Transform& target) {
+  Runtime* runtime = Runtime::TryCurrent();
+  TweenSystem* system = runtime ? TweenSystem::Find(*runtime) : nullptr;
+  return system ? system->Complete(target.sceneObject()) : 0;
+}
+
+bool IsTweening(const Transform& target) {
+  Runtime* runtime = Runtime::TryCurrent();
+  TweenSystem* system = runtime ? TweenSystem::Find(*runtime) : nullptr;
+  return system && system->IsTweening(target.sceneObject());
+}
+
+}  // namespace Platform

@@ -1,0 +1,105 @@
+// Audio sources on the silent mixer: what plays, for how long, at what volume, and what
+// stops it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullMixer.h"
+#include "platform/engine/Runtime.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace Platform;
+
+namespace {
+
+class AudioSourceTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    auto m = std::make_unique<NullMixer>();
+    mixer = m.get();
+    AudioSystem::Current().SetMixer(std::move(m));
+  }
+  std::shared_ptr<AudioClip> Clip(const char* name, float seconds) {
+    return std::make_shared<AudioClip>(
+        AudioClip{name, std::string("audio/") + name + ".wav", seconds});
+  }
+  NullMixer* mixer = nullptr;
+  SceneObject& ball = SceneObject::Create("Ball");
+  AudioSource& source = ball.AddComponent<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, PlayLastsTheClipsLengthInRealTimeAndRestartsWhenPlayedAgain) {
+  source.clip = Clip("hit", 0.5f);
+  source.Play();
+  EXPECT_TRUE(source.isPlaying());
+  Time::SetTimeScale(0);  // a paused game does not hold sounds
+  Frame(29);
+  EXPECT_TRUE(source.isPlaying());
+  source.Play();  // restarts: one voice, from the beginning
+  EXPECT_EQ(mixer->activeVoices(), 1u);
+  Frame(29);
+  EXPECT_TRUE(source.isPlaying());
+  Frame();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(mixer->PlayCount("hit"), 2u);
+}
+
+TEST_F(AudioSourceTest, OneShotsPlayOverEachOtherAndStopEndsThemAll) {
+  source.clip = Clip("throw", 10);
+  auto hit = Clip("hit", 1);
+  source.SetVolume(0.8f);
+  source.Play();
+  source.PlayOneShot(hit, 0.5f);
+  source.PlayOneShot(hit);
+  EXPECT_EQ(mixer->activeVoices(), 3u);
+  ASSERT_EQ(mixer->history().size(), 3u);
+  EXPECT_FLOAT_EQ(mixer->history()[1].volume, 0.4f);
+  EXPECT_TRUE(mixer->history()[1].oneShot);
+  source.Stop();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(mixer->activeVoices(), 0u);
+}
+
+TEST_F(AudioSourceTest, VolumeIsClampedAndReachesPlayingVoices) {
+  source.clip = Clip("loop", 1);
+  source.loop = true;
+  source.Play();
+  source.SetVolume(3);
+  EXPECT_EQ(source.volume(), 1);
+  source.SetVolume(-1);
+  EXPECT_EQ(source.volume(), 0);
+  source.SetVolume(0.25f);
+  Frame(120);  // a looping clip plays on
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_FLOAT_EQ(mixer->VolumeOf(1), 0.25f);
+}
+
+TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceSilencesIt) {
+  source.clip = Clip("collapse", 5);
+  source.Play();
+  source.SetEnabled(false);
+  EXPECT_EQ(mixer->activeVoices(), 0u);
+  source.Play();  // a disabled source plays nothing
+  EXPECT_EQ(mixer->playCount(), 1u);
+  source.SetEnabled(true);
+  source.Play();
+  DestroyImmediate(ball);
+  EXPECT_EQ(mixer->activeVoices(), 0u);
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeAndClipless) {
+  SceneObject& music = SceneObject::Create("Music");
+  AudioSource& m = music.AddComponent<AudioSource>(Clip("theme", 60));
+  EXPECT_FALSE(m.isPlaying());  // playOnAwake is off unless data turns it on
+  SceneObject& jingle = SceneObject::Create("Jingle");
+  AudioSource prototype(Clip("jingle", 1));
+  prototype.playOnAwake = true;
+  AudioSource& j = jingle.AddComponent<AudioSource>(prototype);
+  EXPECT_TRUE(j.isPlaying());
+  source.Play();  // no clip: nothing
+  EXPECT_EQ(mixer->playCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The render world: which components it lists, the back end it drives each frame, the
+// virtual cameras that move the main camera, and the camera's matrices.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/VirtualCamera.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace Platform;
+
+namespace {
+
+class RenderWorldTest : public Testing::EngineTest {
+ protected:
+  RenderWorld& world() { return RenderWorld::Current(); }
+};
+
+TEST_F(RenderWorldTest, ListsLiveRenderablesAndHandsThemToTheRenderer) {
+  auto renderer = std::make_unique<NullRenderer>();
+  NullRenderer& counts = *renderer;
+  world().SetRenderer(std::move(renderer));
+  SceneObject& a = SceneObject::Create("A");
+  MeshRenderer& ra = a.AddComponent<MeshRenderer>(PrimitiveType::Box);
+  a.AddComponent<TextLabel>("12");
+  SceneObject& b = SceneObject::Create("B");
+  b.AddComponent<MeshRenderer>(PrimitiveType::Sphere);
+  SceneObject& c = SceneObject::Create("C");
+  c.AddComponent<MeshRenderer>(PrimitiveType::Plane);
+  Frame();
+  EXPECT_EQ(counts.frames(), 1u);
+  EXPECT_EQ(counts.meshRenderers(), 3u);
+  EXPECT_EQ(counts.textLabels(), 1u);
+
+  ra.SetEnabled(false);
+  b.SetActive(false);
+  Destroy(c);
+  Frame();  // c goes at the end of this frame
+  EXPECT_EQ(counts.meshRenderers(), 1u);
+  Frame();
+  EXPECT_TRUE(world().meshRenderers().empty());
+  ra.SetEnabled(true);
+  b.SetActive(true);
+  // Listed in the order they became live again.
+  ASSERT_EQ(world().meshRenderers().size(), 2u);
+  EXPECT_EQ(world().meshRenderers()[0], &ra);
+  EXPECT_EQ(counts.frames(), 3u);
+}
+
+TEST_F(RenderWorldTest, TheHighestPriorityVirtualCameraDrivesTheMainCameraWithABlend) {
+  SceneObject& cam = SceneObject::Create("Main Camera");
+  cam.SetTag("MainCamera");
+  Camera& camera = cam.AddComponent<Camera>();
+  SceneObject& player = SceneObject::Create("Player");
+  player.transform().SetPosition({0, 0, 10});
+
+  SceneObject& followCam = SceneObject::Create("Follow");
+  VirtualCamera& follow = followCam.AddComponent<VirtualCamera>();
+  follow.follow = &player;
+  follow.followOffset = {0, 5, -8};
+  follow.lookAt = &player;
+  follow.priority = 10;
+  SceneObject& sideCam = SceneObject::Create("Side");
+  sideCam.transform().SetPosition({20, 2, 10});
+  VirtualCamera& side = sideCam.AddComponent<VirtualCamera>();
+  side.priority = 0;
+  side.fieldOfView = 40;
+
+  Frame();  // the first camera is taken at once
+  EXPECT_EQ(world().activeVirtualCamera(), &follow);
+  EXPECT_EQ(cam.transform().position(), Vector3(0, 5, 2));
+  Vector3 forward = cam.transform().forward();
+  EXPECT_NEAR(glm::length(forward - glm::normalize(Vector3(0, -5, 8))), 0, 1e-4f);
+
+  player.transform().SetPosition({1, 0, 12});
+  Frame();  // following
+  EXPECT_EQ(cam.transform().position(), Vector3(1, 5, 4));
+
+  side.priority = 11;
+  world().cameraBlendTime = 0.5f;
+  Frame(15);
+  Vector3 halfway = cam.transform().position();
+  EXPECT_GT(halfway.x, 1.5f);
+  EXPECT_LT(halfway.x, 19.5f);
+  EXPECT_GT(camera.fieldOfView, 40);
+  Frame(15);
+  EXPECT_EQ(cam.transform().position(), Vector3(20, 2, 10));
+  EXPECT_EQ(camera.fieldOfView, 40);
+}
+
+TEST_F(RenderWorldTest, CameraMatricesMapTheViewIntoClipSpace) {
+  SceneObject& cam = SceneObject::Create("Camera");
+  cam.transform().SetPosition({0, 2, -10});
+  cam.transform().SetRotation(Math::Euler(0, 90, 0));  // looking along +x
+  Camera& camera = cam.AddComponent<Camera>();
+  camera.nearClipPlane = 1;
+  camera.farClipPlane = 101;
+  Matrix4x4 viewProjection = camera.ProjectionMatrix(16.0f / 9) * camera.worldToCameraMatrix();
+  auto clip = [&](Vector3 p) {
+    Vector4 c = viewProjection * Vector4(p, 1);
+    return Vector3(c) / c.w;
+  };
+  EXPECT_NEAR(clip({50, 2, -10}).x, 0, 1e-5f);
+  EXPECT_NEAR(clip({1, 2, -10}).z, -1, 1e-4f);   // near plane
+  EXPECT_NEAR(clip({101, 2, -10}).z, 1, 1e-4f);  // far plane
+  EXPECT_GT(clip({10, 3, -10}).y, 0);            // up stays up
+  // +z in the world is to the camera's left when it looks along +x (left-handed, y up).
+  EXPECT_LT(clip({10, 2, -9}).x, 0);
+}
+
+}  // namespace
