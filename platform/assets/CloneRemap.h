@@ -1,0 +1,16 @@
+// Reference remapping for copies: after Instantiate copies a hierarchy, every reference
+// inside the copy that pointed into the original (a Ref field, a list of them, a record's,
+// a bound callback's target or argument) is pointed at the matching part of the copy.
+#pragma once
+
+#include "platform/engine/Runtime.h"
+
+namespace Platform {
+
+// Installs the remapping as the runtime's clone hook (Instantiate of templates does this
+// itself; call it at start so that copies of live objects are remapped too).
+void InstallCloneRemap(Runtime& runtime);
+
+void RemapClonedReferences(const CloneMap& clones);
+
+}  // namespace Platform

@@ -1,0 +1,72 @@
+// Files from disk, with the check that a path (after following links) stays inside.
+#include "platform/assets/DirectoryAssetSource.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+DirectoryAssetSource::DirectoryAssetSource(fs::path root) : root_(std::move(root)) {
+  std::error_code ec;
+  canonicalRoot_ = fs::weakly_canonical(root_, ec);
+  if (ec) canonicalRoot_ = root_;
+}
+
+bool DirectoryAssetSource::StaysInside(const std::string& path, std::string& found) const {
+  std::error_code ec;
+  fs::path resolved = fs::weakly_canonical(root_ / path, ec);
+  if (ec) return true;  // nothing there to follow; Read reports the missing file
+  auto rel = resolved.lexically_relative(canonicalRoot_);
+  if (rel.empty() || *rel.begin() == "..") {
+    found = "a link that leads outside the assets folder";
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> DirectoryAssetSource::Read(const std::string& path,
+                                                      std::string& found) const {
+  if (!StaysInside(path, found)) return std::nullopt;
+  fs::path full = root_ / path;
+  std::error_code ec;
+  if (!fs::exists(full, ec)) {
+    found = "nothing there";
+    return std::nullopt;
+  }
+  if (!fs::is_regular_file(full, ec)) {
+    found = "something that is not a file";
+    return std::nullopt;
+  }
+  std::ifstream in(full, std::ios::binary);
+  if (!in) {
+    found = "a file that cannot be read";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> DirectoryAssetSource::List(const std::string& folder) const {
+  std::vector<std::string> out;
+  std::error_code ec;
+  fs::path start = folder.empty() ? root_ : root_ / folder;
+  if (!fs::is_directory(start, ec)) return out;
+  // Links to folders are listed, not followed: the validator checks where they lead.
+  for (fs::recursive_directory_iterator
+           it(start, fs::directory_options::skip_permission_denied, ec),
+       end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
+    bool link = entry.is_symlink(ec);
+    if (!link && !entry.is_regular_file(ec)) continue;
+    out.push_back(entry.path().lexically_relative(root_).generic_string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace Platform

@@ -1,0 +1,48 @@
+// FieldReader: sets reflected fields from JSON values, reporting every value that does not
+// fit with where it is and what was expected. Internal to platform/assets.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/LoadContext.h"
+#include "platform/assets/Visitor.h"
+
+namespace Platform {
+
+class FieldReader final : public Visitor {
+ public:
+  explicit FieldReader(FileContext& context) : context_(context) {}
+
+  // Reads the members of `object` into the fields that `reflect` lists; members that
+  // name no field are errors unless they are `reserved` for the caller. Fields the
+  // object does not mention keep their values.
+  void ReadFields(const JsonValue& object, std::string_view owner,
+                  const std::function<void(Visitor&)>& reflect,
+                  std::initializer_list<std::string_view> reserved = {});
+  // Reads one value; the context's path is at it. False when it reported an error.
+  bool ReadValue(const JsonValue& value, void* target, const FieldType& type);
+
+  void VisitField(std::string_view name, void* value, const FieldType& type) override;
+
+ private:
+  bool Expected(std::string what, const JsonValue& found);
+  bool ReadNumbers(const JsonValue& value, float* out, size_t count, const char* what);
+  bool ReadEnum(const JsonValue& value, void* target, const EnumFieldType& type);
+  bool ReadQuaternion(const JsonValue& value, void* target);
+  bool ReadColor(const JsonValue& value, void* target);
+  bool ReadReference(const JsonValue& value, void* target, const ReferenceFieldType& type);
+  bool ReadCallbacks(const JsonValue& value, void* target, const CallbacksFieldType& type);
+
+  struct Frame {
+    const JsonValue* object;
+    std::initializer_list<std::string_view> reserved;
+    std::vector<std::string_view> fields;
+  };
+  FileContext& context_;
+  std::vector<Frame> frames_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,141 @@
+// How the data layer sees the type of one reflected field: its kind, and the operations
+// that read, write and walk a value of it without knowing the C++ type.
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/BoundCall.h"
+
+namespace Platform {
+
+class Object;
+class Visitor;
+
+enum class FieldKind : uint8_t {
+  Bool,
+  Int32,
+  Float,
+  Double,
+  String,
+  Enum,
+  Vector2,
+  Vector3,
+  Vector4,
+  Quaternion,
+  Color,
+  Array,      // std::array<T, N>: a fixed number of elements
+  List,       // std::vector<T>
+  Map,        // string-keyed map
+  Record,     // a plain struct with its own Reflect
+  Reference,  // Ref<T> to a scene object, component, data asset or template
+  Callbacks,  // PersistentCallbacks<...>: handlers bound in data
+};
+
+class FieldType {
+ public:
+  explicit FieldType(FieldKind kind) : kind_(kind) {}
+  FieldType(const FieldType&) = delete;
+  FieldType& operator=(const FieldType&) = delete;
+  virtual ~FieldType() = default;
+
+  FieldKind kind() const { return kind_; }
+  // The type as messages name it: "float", "Pivot", "list of float".
+  virtual std::string Name() const = 0;
+  // A default value of the type, held in an std::any (arguments of callbacks bound in data).
+  virtual std::any MakeValue() const = 0;
+  virtual void* ValueIn(std::any& value) const = 0;
+  virtual const void* ValueIn(const std::any& value) const = 0;
+  // Whether a value may hold references to objects; reference remapping skips the rest.
+  virtual bool MayReference() const { return false; }
+
+ private:
+  FieldKind kind_;
+};
+
+struct EnumMember {
+  std::string_view name;
+  int64_t value;
+};
+
+class EnumFieldType : public FieldType {
+ public:
+  EnumFieldType() : FieldType(FieldKind::Enum) {}
+  virtual const std::vector<EnumMember>& members() const = 0;
+  virtual int64_t Get(const void* value) const = 0;
+  virtual void Set(void* value, int64_t number) const = 0;
+};
+
+// std::array (fixed size) and std::vector (growable).
+class SequenceFieldType : public FieldType {
+ public:
+  explicit SequenceFieldType(FieldKind kind) : FieldType(kind) {}
+  virtual const FieldType& element() const = 0;
+  // The element count of an array type; 0 for lists.
+  virtual size_t fixedSize() const = 0;
+  virtual size_t Size(const void* value) const = 0;
+  // Lists only.
+  virtual void Resize(void* value, size_t size) const = 0;
+  virtual void* At(void* value, size_t index) const = 0;
+  bool MayReference() const override { return element().MayReference(); }
+};
+
+class MapFieldType : public FieldType {
+ public:
+  MapFieldType() : FieldType(FieldKind::Map) {}
+  virtual const FieldType& element() const = 0;
+  virtual void Clear(void* value) const = 0;
+  // The value stored under `key`, default-constructed if it was not there.
+  virtual void* Insert(void* value, const std::string& key) const = 0;
+  // In key order.
+  virtual void ForEach(void* value,
+                       const std::function<void(const std::string&, void*)>& visit) const = 0;
+  bool MayReference() const override { return element().MayReference(); }
+};
+
+class RecordFieldType : public FieldType {
+ public:
+  RecordFieldType() : FieldType(FieldKind::Record) {}
+  virtual void Reflect(void* value, Visitor& visitor) const = 0;
+};
+
+// What a Ref<T> field may point at, decided by T.
+enum class ReferenceTarget : uint8_t {
+  SceneObject,  // an object of the same file, or the root of a template
+  Component,    // a component of an object of the same file, or of a template's root
+  DataAsset,    // an asset file
+  Template,     // a template file
+  AnyObject,    // Ref<Object>: any of the above (the targets of callbacks bound in data)
+};
+
+class ReferenceFieldType : public FieldType {
+ public:
+  ReferenceFieldType() : FieldType(FieldKind::Reference) {}
+  virtual ReferenceTarget target() const = 0;
+  // The name of T in messages ("BulletManager").
+  virtual std::string_view targetName() const = 0;
+  virtual Object* Get(const void* value) const = 0;
+  // Stores `object` (null for none); false when it is not a T.
+  virtual bool Set(void* value, Object* object) const = 0;
+  virtual bool Accepts(const Object& object) const = 0;
+  bool MayReference() const override { return true; }
+};
+
+class CallbacksFieldType : public FieldType {
+ public:
+  CallbacksFieldType() : FieldType(FieldKind::Callbacks) {}
+  // The argument the list is invoked with, null when it takes none.
+  virtual const FieldType* argument() const = 0;
+  // Read and replaced whole, so that other handler lists (a UI control's, say) can be
+  // fields too by specialising FieldTypeFor for them.
+  virtual std::vector<BoundCall> Get(const void* value) const = 0;
+  virtual void Set(void* value, std::vector<BoundCall> calls) const = 0;
+  bool MayReference() const override { return true; }
+};
+
+}  // namespace Platform

@@ -1,0 +1,91 @@
+// The registry of component and data asset types by the name data files use
+// ("type": "CatapultShootManager"). Game code registers each type once at start:
+//   Platform::RegisterType<CatapultShootManager>();
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TypeName.h"
+
+namespace Platform {
+
+enum class TypeCategory { Component, DataAsset };
+
+struct RegisteredType {
+  std::string name;
+  std::type_index type = typeid(void);
+  TypeCategory category = TypeCategory::Component;
+  // Null for abstract types, which can be named (in "component" look-ups) but not created.
+  Component& (*addTo)(SceneObject& object) = nullptr;
+  std::unique_ptr<DataAsset> (*create)() = nullptr;
+  bool (*isInstance)(const Object& object) = nullptr;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Instance();
+
+  // Registers T under `name` (default: its type name). Registering the same type again
+  // is harmless; a name already taken by another type is refused with an error line.
+  template <class T>
+  bool Register(std::string_view name = TypeNameOf<T>());
+
+  const RegisteredType* Find(std::string_view name) const;
+  const RegisteredType* Find(std::type_index type) const;
+  size_t size() const { return byName_.size(); }
+
+  // Forgets every registration (tests only).
+  static void ResetForTests();
+
+ private:
+  bool Add(RegisteredType type);
+
+  std::map<std::string, RegisteredType, std::less<>> byName_;
+  std::map<std::type_index, std::string> byType_;
+};
+
+template <class T>
+bool TypeRegistry::Register(std::string_view name) {
+  static_assert(std::is_base_of_v<Component, T> || std::is_base_of_v<DataAsset, T>,
+                "Only components and data assets are registered; records need only Reflect");
+  RegisteredType entry;
+  entry.name = std::string(name);
+  entry.type = typeid(T);
+  entry.isInstance = [](const Object& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+  };
+  if constexpr (std::is_base_of_v<Component, T>) {
+    entry.category = TypeCategory::Component;
+    if constexpr (!std::is_abstract_v<T>) {
+      static_assert(std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>,
+                    "A component made from data needs a default and a copy constructor "
+                    "(Instantiate copies it)");
+      entry.addTo = [](SceneObject& object) -> Component& { return object.AddComponent<T>(); };
+    }
+  } else {
+    entry.category = TypeCategory::DataAsset;
+    if constexpr (!std::is_abstract_v<T>) {
+      static_assert(std::is_default_constructible_v<T>,
+                    "A data asset made from data needs a default constructor");
+      entry.create = []() -> std::unique_ptr<DataAsset> { return std::make_unique<T>(); };
+    }
+  }
+  return Add(std::move(entry));
+}
+
+template <class T>
+bool RegisterType(std::string_view name = TypeNameOf<T>()) {
+  return TypeRegistry::Instance().Register<T>(name);
+}
+
+}  // namespace Platform
