@@ -1,0 +1,100 @@
+// GlRenderer: the OpenGL back end of the render world. Forward-lit meshes (one
+// directional light, ambient, fog) drawn instanced per mesh, then world-space labels and
+// particles, then the UI canvases on top, all text from one baked font atlas.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/gl/FontAtlas.h"
+#include "platform/render/gl/GlApi.h"
+
+namespace Platform {
+
+class Runtime;
+class Mesh;
+
+struct GlRendererOptions {
+  // Empty: FontAtlas::FindDefaultFont().
+  std::string fontPath;
+  // The context is OpenGL ES 3.0 (WebGL2, phones) rather than desktop 3.3 core.
+  bool gles = false;
+};
+
+class GlRenderer final : public Renderer {
+ public:
+  // Needs the context current. Null, with the reason in `error`, when the entry points,
+  // the shaders or the font cannot be had.
+  static std::unique_ptr<GlRenderer> Create(Runtime& runtime, GlApi::ProcLoader loader,
+                                            std::string* error, GlRendererOptions options = {});
+  ~GlRenderer() override;
+
+  // Draws into the current framebuffer, sized as Screen says.
+  void Render(const RenderWorld& world) override;
+  std::string_view name() const override { return "gl"; }
+
+  // The context was lost: drop every GL name without deleting it.
+  void ForgetGpuResources();
+  // Deletes every GL object (the context is still current), e.g. before it is destroyed.
+  void ReleaseGpuResources();
+  // Builds the shaders and textures again in the (new) current context.
+  bool RecreateGpuResources(GlApi::ProcLoader loader, std::string* error);
+
+  // The frame drawn last, as RGBA rows from top to bottom; call before presenting.
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+  // Writes the frame drawn last as a PNG.
+  bool SaveScreenshot(const std::string& path, std::string* error);
+
+  struct Stats {
+    size_t drawCalls = 0;
+    size_t meshInstances = 0;
+    size_t triangles = 0;
+    size_t glyphs = 0;
+    size_t particles = 0;
+  };
+  const Stats& stats() const { return stats_; }
+  const GlApi& gl() const { return gl_; }
+
+ private:
+  struct GpuMesh;
+  struct SpriteVertex {
+    float x, y, z, u, v, r, g, b, a;
+  };
+
+  GlRenderer(Runtime& runtime, GlRendererOptions options);
+  bool CreateGpuObjects(std::string* error);
+  GpuMesh* MeshBuffers(const Mesh& mesh);
+  GpuMesh* DeformedBuffers(uint64_t rendererId, const Mesh& mesh,
+                           const std::vector<float>& weights);
+  void UploadGeometry(GpuMesh& gpu, const Mesh& mesh, const std::vector<float>* weights);
+  void DrawSprites(const std::vector<SpriteVertex>& vertices, const float* matrix);
+
+  Runtime& runtime_;
+  GlRendererOptions options_;
+  GlApi gl_;
+  FontAtlas font_;
+  Stats stats_;
+  int lastWidth_ = 0, lastHeight_ = 0;
+
+  // [0] plain materials, [1] detailed ones (base map, emission fill).
+  uint32_t meshPrograms_[2] = {0, 0};
+  uint32_t spriteProgram_ = 0;
+  uint32_t atlasTexture_ = 0, stripeTexture_ = 0;
+  uint32_t spriteVao_ = 0, spriteVbo_ = 0;
+  struct MeshUniforms {
+    int viewProjection, lightDirection, lightColor, ambient, cameraPosition, fogColor, fogRange,
+        stripes;
+  } mu_[2]{};
+  struct SpriteUniforms {
+    int matrix, atlas;
+  } su_{};
+  std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> meshes_;    // by mesh id
+  std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> deformed_;  // by renderer id
+  uint64_t frame_ = 0;
+};
+
+}  // namespace Platform

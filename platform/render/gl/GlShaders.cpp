@@ -1,0 +1,142 @@
+// Shader sources. Everything here must stay within what GLSL 3.30 and GLSL ES 3.00
+// have in common: explicit attribute locations, in/out, texture(), flat varyings.
+#include "platform/render/gl/GlShaders.h"
+
+namespace Platform::GlShaders {
+
+std::string VersionLine(bool gles) {
+  return gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n"
+              : "#version 330 core\n";
+}
+
+std::string MeshDefines(bool detailed) {
+  return detailed ? "#define VR_DETAILED 1\n" : "#define VR_DETAILED 0\n";
+}
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iBaseMap;   // offset.xy, scale.zw
+layout(location = 9) in vec4 iEmission;  // rgb, unused
+layout(location = 10) in vec4 iFlags;    // fill level, has base map, has fill, lit
+
+uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;  // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;        // rgb, and 1 when fog is on
+uniform vec4 uFogRange;        // start, end in x and y
+
+// Plain materials get their final colour here; detailed ones (a scrolling base map, an
+// emission fill) finish it per pixel.
+#if VR_DETAILED
+out vec2 vUv;
+out vec3 vLight;
+out float vFog;
+flat out vec4 vColor;
+flat out vec4 vBaseMap;
+flat out vec4 vEmission;
+flat out vec4 vFlags;
+#else
+out vec4 vShaded;
+#endif
+
+// Light and fog are worked out per vertex: with one directional light the primitives'
+// flat faces look the same, and the software rasterisers we also run on stay fast.
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // The inverse transpose of a rotation times a scale, without an inverse: divide by
+  // the squared length of each axis before turning the normal.
+  mat3 axes = mat3(model);
+  vec3 scale2 = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+  vec3 n = normalize(axes * (aNormal / max(scale2, vec3(1e-12))));
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 light = iFlags.w > 0.5 ? uAmbient + uLightColor * diffuse : vec3(1.0);
+  float fog = 1.0;
+  if (uFogColor.a > 0.5) {
+    float d = distance(world.xyz, uCameraPosition);
+    fog = clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  }
+#if VR_DETAILED
+  vUv = aUv;
+  vLight = light;
+  vFog = fog;
+  vColor = iColor;
+  vBaseMap = iBaseMap;
+  vEmission = iEmission;
+  vFlags = iFlags;
+#else
+  vShaded = vec4(mix(uFogColor.rgb, iColor.rgb * light, fog), iColor.a);
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+out vec4 outColor;
+
+#if VR_DETAILED
+uniform vec4 uFogColor;
+uniform sampler2D uStripes;
+
+in vec2 vUv;
+in vec3 vLight;
+in float vFog;
+flat in vec4 vColor;
+flat in vec4 vBaseMap;
+flat in vec4 vEmission;
+flat in vec4 vFlags;
+
+void main() {
+  vec4 base = vColor;
+  if (vFlags.y > 0.5) base.rgb *= texture(uStripes, vUv * vBaseMap.zw + vBaseMap.xy).rgb;
+  vec3 color = base.rgb * vLight;
+  if (vFlags.z > 0.5 && vUv.y <= vFlags.x) color += vEmission.rgb;
+  outColor = vec4(mix(uFogColor.rgb, color, vFog), base.a);
+}
+#else
+in vec4 vShaded;
+
+void main() { outColor = vShaded; }
+#endif
+)";
+
+const char* const kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+uniform mat4 uMatrix;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(
+uniform sampler2D uAtlas;
+
+in vec2 vUv;
+in vec4 vColor;
+
+out vec4 outColor;
+
+void main() {
+  outColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+}
+)";
+
+}  // namespace Platform::GlShaders

@@ -1,0 +1,21 @@
+// The filled part of an image.
+#include "platform/ui/Image.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace Platform {
+
+Rect Image::filledScreenRect() const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  Rect r = rt->screenRect();
+  if (type != Type::Filled) return r;
+  if (fillMethod == FillMethod::Horizontal) {
+    float w = r.width * fillAmount_;
+    return {fillOrigin == 0 ? r.x : r.x + r.width - w, r.y, w, r.height};
+  }
+  float h = r.height * fillAmount_;
+  return {r.x, fillOrigin == 0 ? r.y : r.y + r.height - h, r.width, h};
+}
+
+}  // namespace Platform

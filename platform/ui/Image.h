@@ -1,0 +1,35 @@
+// Image: a filled rectangle, optionally cut to a fill amount (health bars, level bars).
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+class Image final : public Graphic {
+  PLATFORM_TYPE_NAME(Image)
+
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical };
+
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  // 0 fills from the left (or bottom), 1 from the right (or top).
+  int fillOrigin = 0;
+  // The name of a texture the renderer knows; empty draws a plain colour.
+  std::string sprite;
+
+  float fillAmount() const { return fillAmount_; }
+  // Clamped to [0, 1].
+  void SetFillAmount(float amount) { fillAmount_ = Math::Clamp01(amount); }
+
+  // The part of the rectangle that is drawn, in screen pixels.
+  Rect filledScreenRect() const;
+
+ private:
+  float fillAmount_ = 1;
+};
+
+}  // namespace Platform

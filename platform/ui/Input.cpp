@@ -1,0 +1,28 @@
+// Key reads forwarded to the current event system.
+#include "platform/ui/Input.h"
+
+#include "platform/ui/EventSystem.h"
+
+namespace Platform {
+
+bool Input::GetKeyDown(Key key) {
+  auto* e = EventSystem::current();
+  return e && e->GetKeyDown(key);
+}
+
+bool Input::GetKey(Key key) {
+  auto* e = EventSystem::current();
+  return e && e->GetKey(key);
+}
+
+bool Input::GetKeyUp(Key key) {
+  auto* e = EventSystem::current();
+  return e && e->GetKeyUp(key);
+}
+
+int Input::touchCount() {
+  auto* e = EventSystem::current();
+  return e ? static_cast<int>(e->pointerCount()) : 0;
+}
+
+}  // namespace Platform

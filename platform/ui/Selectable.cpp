@@ -1,0 +1,55 @@
+// Pressed state, interactability and the state tint of the controls.
+#include "platform/ui/Selectable.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+
+namespace Platform {
+
+void Selectable::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  if (!interactable) pressed_ = false;
+  RefreshTint();
+}
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::AllowsInteraction(sceneObject());
+}
+
+void Selectable::OnPointerDown(const PointerEventData&) {
+  if (!IsInteractable()) return;
+  pressed_ = true;
+  if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&sceneObject());
+  RefreshTint();
+}
+
+void Selectable::OnPointerUp(const PointerEventData&) {
+  pressed_ = false;
+  RefreshTint();
+}
+
+void Selectable::OnEnable() {
+  RefreshTint();
+}
+
+void Selectable::OnDisable() {
+  pressed_ = false;
+  if (Graphic* g = targetGraphic.get()) g->SetTint(Color::white());
+}
+
+void Selectable::LateUpdate() {
+  RefreshTint();
+}
+
+void Selectable::RefreshTint() {
+  Graphic* g = targetGraphic.get();
+  if (!g) return;
+  Color c = !IsInteractable() ? colors.disabledColor
+            : pressed_        ? colors.pressedColor
+                              : colors.normalColor;
+  float m = colors.colorMultiplier;
+  g->SetTint({c.r * m, c.g * m, c.b * m, c.a * m});
+}
+
+}  // namespace Platform

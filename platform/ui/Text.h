@@ -1,0 +1,49 @@
+// Text: a UI label. Its text may carry rich-text markup (see RichText.h); the renderer
+// lays it out in the label's rectangle at the given size and alignment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+
+namespace Platform {
+
+// Where text sits inside its rectangle.
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
+class Text final : public Graphic {
+  PLATFORM_TYPE_NAME(Text)
+
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+  // Height of a line in canvas units (scaled to pixels with the canvas).
+  float fontSize = 36;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool richText = true;
+  // Long lines wrap at the rectangle's width; off, they run past it.
+  bool wordWrap = true;
+
+  // The text split into coloured runs (a single run when rich text is off).
+  std::vector<TextRun> runs() const;
+  // What the label reads without markup.
+  std::string plainText() const;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace Platform

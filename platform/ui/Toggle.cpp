@@ -1,0 +1,30 @@
+// Toggle state and its check graphic.
+#include "platform/ui/Toggle.h"
+
+namespace Platform {
+
+void Toggle::SetIsOn(bool on) {
+  if (on == isOn_) return;
+  SetIsOnWithoutNotify(on);
+  onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  isOn_ = on;
+  ShowGraphic();
+}
+
+void Toggle::OnPointerClick(const PointerEventData&) {
+  if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+}
+
+void Toggle::OnEnable() {
+  Selectable::OnEnable();
+  ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+  if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+}
+
+}  // namespace Platform

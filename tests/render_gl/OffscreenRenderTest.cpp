@@ -1,0 +1,131 @@
+// The GL renderer drawing a known scene off-screen: a lit box at the centre, a world
+// label, UI drawn over the 3D scene, and the same picture after the context is rebuilt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/host/WindowHost.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UIFactory.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace Platform;
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+}  // namespace
+
+class OffscreenRender : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    Screen::ResetForTests();
+    std::string error;
+    host = WindowHost::Open(runtime(), nullptr, {540, 960, true, 160.0f, "render test", false},
+                            &error);
+    if (!host) GTEST_SKIP() << "no off-screen GL here: " << error;
+    BuildScene();
+  }
+  void TearDown() override {
+    host.reset();
+    EngineTest::TearDown();
+    Screen::ResetForTests();
+  }
+
+  void BuildScene() {
+    auto& cam = SceneObject::Create("Camera");
+    cam.transform().SetPosition({0, 2, -6});
+    cam.transform().SetRotation(Math::Euler(18.43f, 0, 0));  // looking at the origin
+    cam.AddComponent<Camera>().backgroundColor = {0.1f, 0.1f, 0.1f, 1};
+    auto& sun = SceneObject::Create("Sun");
+    sun.transform().SetRotation(Math::Euler(40, 20, 0));
+    sun.AddComponent<Light>();
+
+    auto& ground = SceneObject::Create("Ground");
+    ground.AddComponent<MeshRenderer>(PrimitiveType::Plane).material().color({0.5f, 0.5f, 0.5f});
+    ground.transform().SetPosition({0, -0.75f, 0});
+    auto& box = SceneObject::Create("Box");
+    box.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    box.AddComponent<MeshRenderer>(PrimitiveType::Box).material().color({1, 0, 0});
+    auto& label = SceneObject::Create("Label");
+    label.transform().SetPosition({0, 1.5f, 0});
+    auto& text = label.AddComponent<TextLabel>("HELLO");
+    text.fontSize = 0.8f;
+
+    Canvas& canvas = UIFactory::CreateCanvas("HUD");
+    // 30 x 30 pixels centred at (270, 430): over the lower part of the box.
+    UIFactory::CreateImage("Patch", canvas.transform(),
+                           UILayout::At({0.5f, 0.5f}, {0, -100}, {60, 60}), {0, 1, 0});
+  }
+
+  Pixel At(int x, int y) {  // origin bottom-left
+    RenderWorld& world = RenderWorld::Of(runtime());
+    world.renderer().Render(world);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(host->renderer().ReadPixels(rgba, w, h));
+    size_t i =
+        (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+  // Pixels in a box whose channels are all above `level`.
+  int BrightPixels(int x0, int y0, int x1, int y1, int level) {
+    RenderWorld& world = RenderWorld::Of(runtime());
+    world.renderer().Render(world);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    host->renderer().ReadPixels(rgba, w, h);
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        size_t i =
+            (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        n += rgba[i] > level && rgba[i + 1] > level && rgba[i + 2] > level;
+      }
+    }
+    return n;
+  }
+
+  std::unique_ptr<WindowHost> host;
+};
+
+TEST_F(OffscreenRender, DrawsTheKnownScene) {
+  EXPECT_EQ(host->Run({2, std::nullopt}), 2u);
+  Pixel centre = At(270, 480);
+  // Lit red: well above the ambient-only red (about 0.45 x 255) with no green or blue.
+  EXPECT_GT(centre.r, 130) << "box centre " << centre.r << "," << centre.g << "," << centre.b;
+  EXPECT_LT(centre.g, 40);
+  EXPECT_LT(centre.b, 40);
+  Pixel patch = At(270, 430);
+  EXPECT_TRUE(patch.g > 200 && patch.r < 40)
+      << "the UI patch covers the box: " << patch.r << "," << patch.g << "," << patch.b;
+  Pixel sky = At(10, 950);
+  EXPECT_TRUE(sky.r < 40 && sky.g < 40 && sky.b < 40) << "background " << sky.r;
+  // The white label above the box: a band of near-white pixels.
+  EXPECT_GT(BrightPixels(150, 560, 390, 720, 200), 150);
+  EXPECT_GT(host->renderer().stats().glyphs, 4u);
+}
+
+TEST_F(OffscreenRender, ScreenshotAndContextRebuildKeepThePicture) {
+  host->Run({1, std::nullopt});
+  auto path = std::filesystem::temp_directory_path() / "vr_render_test.png";
+  std::string error;
+  ASSERT_TRUE(host->SaveScreenshot(path.string(), &error)) << error;
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  std::filesystem::remove(path);
+
+  host->SimulateContextLoss();
+  host->Run({1, std::nullopt});
+  EXPECT_EQ(host->contextRebuilds(), 1u);
+  EXPECT_GT(At(270, 480).r, 130);
+}
