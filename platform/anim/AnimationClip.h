@@ -3,19 +3,38 @@
 // the animator.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
 
 namespace Platform {
 
 enum class ClipProperty { LocalPosition, LocalRotation, LocalScale, BlendShapeWeight };
+constexpr auto EnumNames(ClipProperty) {
+  return std::array<EnumName<ClipProperty>, 4>{
+      {{"LocalPosition", ClipProperty::LocalPosition},
+       {"LocalRotation", ClipProperty::LocalRotation},
+       {"LocalScale", ClipProperty::LocalScale},
+       {"BlendShapeWeight", ClipProperty::BlendShapeWeight}}};
+}
 enum class ClipInterpolation { Linear, Smooth, Constant };
+constexpr auto EnumNames(ClipInterpolation) {
+  return std::array<EnumName<ClipInterpolation>, 3>{{{"Linear", ClipInterpolation::Linear},
+                                                     {"Smooth", ClipInterpolation::Smooth},
+                                                     {"Constant", ClipInterpolation::Constant}}};
+}
 
 struct ClipKey {
   float time = 0;          // seconds from the clip's start
   Vector3 value{0, 0, 0};  // blend-shape weights use x
+
+  void Reflect(Visitor& v) {
+    v.Field("time", time);
+    v.Field("value", value);
+  }
 };
 
 struct ClipTrack {
@@ -27,6 +46,14 @@ struct ClipTrack {
   ClipInterpolation interpolation = ClipInterpolation::Linear;
   std::vector<ClipKey> keys;  // in increasing time
 
+  void Reflect(Visitor& v) {
+    v.Field("path", path);
+    v.Field("property", property);
+    v.Field("blendShape", blendShape);
+    v.Field("interpolation", interpolation);
+    v.Field("keys", keys);
+  }
+
   // The value at `time` (held before the first key and after the last).
   Vector3 Sample(float time) const;
 };
@@ -37,6 +64,13 @@ struct AnimationClip {
   float length = 0;
   bool loop = false;
   std::vector<ClipTrack> tracks;
+
+  void Reflect(Visitor& v) {
+    v.Field("name", name);
+    v.Field("length", length);
+    v.Field("loop", loop);
+    v.Field("tracks", tracks);
+  }
 
   float Length() const;
   // Empty when the clip is usable, else "<what>: <reason>" for the first problem:

@@ -33,15 +33,24 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
   SetController(std::move(controller));
 }
 
-Animator::Animator(const Animator& other) : Component(other), speed(other.speed) {
+Animator::Animator(const Animator& other)
+    : Component(other), speed(other.speed), controllerAsset(other.controllerAsset) {
   SetController(other.controller_);
 }
 
 Animator& Animator::operator=(const Animator& other) {
   Component::operator=(other);
   speed = other.speed;
+  controllerAsset = other.controllerAsset;
   SetController(other.controller_);
   return *this;
+}
+
+void Animator::EngineOnCreate() {
+  if (controller_) return;
+  if (const AnimatorControllerAsset* asset = controllerAsset.get()) {
+    if (auto controller = asset->controller()) SetController(std::move(controller));
+  }
 }
 
 bool Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorControllerAsset.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -33,6 +35,17 @@ class Animator : public Component {
   bool SetController(std::shared_ptr<const AnimatorController> controller);
 
   float speed = 1.0f;
+
+  // ---- Data ("controller", "speed") ----
+  // The controller file the animator runs when it is created, unless code gave it a
+  // controller before that.
+  Ref<AnimatorControllerAsset> controllerAsset;
+
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("controller", controllerAsset);
+    v.Field("speed", speed);
+  }
 
   // Parameters by name. A name the controller does not have, or of another type, is
   // logged as an error naming the object and the parameter, and changes nothing
@@ -59,6 +72,7 @@ class Animator : public Component {
   // it every frame).
   void Advance(float seconds);
 
+  void EngineOnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -2,15 +2,24 @@
 // and transitions between them chosen by parameter conditions and exit times.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/assets/Visitor.h"
 
 namespace Platform {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+constexpr auto EnumNames(AnimatorParameterType) {
+  return std::array<EnumName<AnimatorParameterType>, 4>{
+      {{"Float", AnimatorParameterType::Float},
+       {"Int", AnimatorParameterType::Int},
+       {"Bool", AnimatorParameterType::Bool},
+       {"Trigger", AnimatorParameterType::Trigger}}};
+}
 
 struct AnimatorParameter {
   std::string name;
@@ -18,15 +27,37 @@ struct AnimatorParameter {
   float defaultFloat = 0;
   int defaultInt = 0;
   bool defaultBool = false;
+
+  void Reflect(Visitor& v) {
+    v.Field("name", name);
+    v.Field("type", type);
+    v.Field("defaultFloat", defaultFloat);
+    v.Field("defaultInt", defaultInt);
+    v.Field("defaultBool", defaultBool);
+  }
 };
 
 // If / IfNot test a bool or trigger; Greater / Less a float or int; Equals / NotEqual an int.
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+constexpr auto EnumNames(ConditionMode) {
+  return std::array<EnumName<ConditionMode>, 6>{{{"If", ConditionMode::If},
+                                                 {"IfNot", ConditionMode::IfNot},
+                                                 {"Greater", ConditionMode::Greater},
+                                                 {"Less", ConditionMode::Less},
+                                                 {"Equals", ConditionMode::Equals},
+                                                 {"NotEqual", ConditionMode::NotEqual}}};
+}
 
 struct AnimatorCondition {
   std::string parameter;
   ConditionMode mode = ConditionMode::If;
   float threshold = 0;
+
+  void Reflect(Visitor& v) {
+    v.Field("parameter", parameter);
+    v.Field("mode", mode);
+    v.Field("threshold", threshold);
+  }
 };
 
 struct AnimatorTransition {
@@ -37,6 +68,15 @@ struct AnimatorTransition {
   bool hasExitTime = false;
   float exitTime = 1.0f;  // normalised time of the source state at which it may fire
   float duration = 0;     // seconds of cross-fade
+
+  void Reflect(Visitor& v) {
+    v.Field("from", from);
+    v.Field("to", to);
+    v.Field("conditions", conditions);
+    v.Field("hasExitTime", hasExitTime);
+    v.Field("exitTime", exitTime);
+    v.Field("duration", duration);
+  }
 };
 
 struct AnimatorState {

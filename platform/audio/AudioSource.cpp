@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/app/Log.h"
+#include "platform/assets/AssetPath.h"
+#include "platform/assets/Visitor.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace Platform {
@@ -14,12 +17,41 @@ AudioSource::AudioSource(const AudioSource& other) : Component(other) {
 AudioSource& AudioSource::operator=(const AudioSource& other) {
   Component::operator=(other);
   clip = other.clip;
+  clipPath = other.clipPath;
   loop = other.loop;
   playOnAwake = other.playOnAwake;
   mute = other.mute;
   pitch = other.pitch;
   volume_ = other.volume_;
   return *this;
+}
+
+void AudioSource::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("clip", clipPath);
+  v.Field("loop", loop);
+  v.Field("playOnAwake", playOnAwake);
+  v.Field("mute", mute);
+  v.Field("pitch", pitch);
+  v.Field("volume", volume_);
+}
+
+void AudioSource::EngineOnCreate() {
+  SetVolume(volume_);
+  if (clipPath.empty()) return;
+  std::string reason;
+  std::optional<std::string> path = NormalizeAssetPath(clipPath, reason);
+  if (!path) {
+    Log::Error("Failed to set the clip of '" + name() +
+               "': AudioSource.clip: expected a path inside the assets folder, found \"" +
+               clipPath + "\" (" + reason + ").");
+    return;
+  }
+  if (clip && clip->path == *path) return;
+  auto loaded = std::make_shared<AudioClip>();
+  loaded->name = AssetStem(*path);
+  loaded->path = std::move(*path);
+  clip = std::move(loaded);
 }
 
 Mixer* AudioSource::LiveMixer() const {

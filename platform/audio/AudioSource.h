@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -26,6 +27,16 @@ class AudioSource : public Component {
   bool playOnAwake = false;  // play `clip` when first enabled
   bool mute = false;
   float pitch = 1.0f;
+
+  // ---- Data ("clip", "loop", "playOnAwake", "mute", "pitch", "volume") ----
+  // The sound file data names as "clip" ("audio/hit.wav"). When the source is created it
+  // becomes `clip`, unless `clip` already plays that file; code that sets `clip` itself
+  // leaves this empty.
+  std::string clipPath;
+
+  void Reflect(Visitor& v) override;
+  // Turns the data into the clip and the clamped volume before anything plays.
+  void EngineOnCreate() override;
 
   float volume() const { return volume_; }
   // Clamped to 0..1; applies to the voices already playing.

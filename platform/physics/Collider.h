@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
 namespace Platform {
@@ -24,6 +25,12 @@ class Collider : public Component {
   Vector3 center{0, 0, 0};
   // A trigger reports objects entering and leaving it instead of being solid.
   bool isTrigger = false;
+
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("center", center);
+    v.Field("isTrigger", isTrigger);
+  }
 
   virtual ColliderShape shape() const = 0;
   // The rigid body this collider moves with: the nearest live one on its object or above.

@@ -3,6 +3,7 @@
 // collision response; bodies move by their transforms, tweens or game code.
 #pragma once
 
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
 namespace Platform {
@@ -17,6 +18,11 @@ class Rigidbody : public Component {
   // Moved only by its transform. Both kinds raise trigger notifications alike here,
   // since nothing applies forces; the flag is kept for data and a future solver.
   bool isKinematic = false;
+
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("isKinematic", isKinematic);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

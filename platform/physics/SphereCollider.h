@@ -17,6 +17,11 @@ class SphereCollider : public Collider {
   ColliderShape shape() const override { return ColliderShape::Sphere; }
 
   float radius = 0.5f;
+
+  void Reflect(Visitor& v) override {
+    Collider::Reflect(v);
+    v.Field("radius", radius);
+  }
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
 namespace Platform {
@@ -17,6 +18,17 @@ class Camera : public Component {
   float orthographicSize = 5.0f;  // half the view height in world units
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   int depth = 0;  // cameras draw in increasing depth
+
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("fieldOfView", fieldOfView);
+    v.Field("nearClipPlane", nearClipPlane);
+    v.Field("farClipPlane", farClipPlane);
+    v.Field("orthographic", orthographic);
+    v.Field("orthographicSize", orthographicSize);
+    v.Field("backgroundColor", backgroundColor);
+    v.Field("depth", depth);
+  }
 
   // World to camera space: engine axes kept (left-handed, +z is the view direction).
   Matrix4x4 worldToCameraMatrix() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
 namespace Platform {
@@ -12,6 +13,12 @@ class Light : public Component {
  public:
   Color color = Color::white();
   float intensity = 1.0f;
+
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("color", color);
+    v.Field("intensity", intensity);
+  }
 
   // The direction the light travels in world space.
   Vector3 direction() const;

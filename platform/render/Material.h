@@ -2,6 +2,7 @@
 // the values game code and data change to tint and scroll surfaces.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
 
 namespace Platform {
 
@@ -21,14 +23,29 @@ inline constexpr std::string_view kEmissionMap = "_EmissionMap";
 }  // namespace MaterialProperty
 
 enum class ShadingModel { Lit, Unlit };
+constexpr auto EnumNames(ShadingModel) {
+  return std::array<EnumName<ShadingModel>, 2>{
+      {{"Lit", ShadingModel::Lit}, {"Unlit", ShadingModel::Unlit}}};
+}
 // Transparent materials are drawn after opaque ones, blended by the colour's alpha.
 enum class BlendMode { Opaque, Transparent };
+constexpr auto EnumNames(BlendMode) {
+  return std::array<EnumName<BlendMode>, 2>{
+      {{"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}}};
+}
 
 struct TextureSlot {
   std::string name;     // property name, e.g. "_BaseMap"
   std::string texture;  // asset path of the image, empty for none (a white texel)
   Vector2 offset{0, 0};
   Vector2 scale{1, 1};
+
+  void Reflect(Visitor& v) {
+    v.Field("name", name);
+    v.Field("texture", texture);
+    v.Field("offset", offset);
+    v.Field("scale", scale);
+  }
 };
 
 class Material {

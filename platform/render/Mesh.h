@@ -2,6 +2,7 @@
 // named blend shapes, in the form the GL renderer uploads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,12 +10,20 @@
 #include <vector>
 
 #include "platform/app/Math.h"
+#include "platform/assets/FieldTypeOf.h"
 
 namespace Platform {
 
 // Sizes follow the usual engine primitives: a unit box, a sphere of diameter 1, a
 // cylinder and a capsule of diameter 1 and height 2 along y, a 10 x 10 plane facing +y.
 enum class PrimitiveType { Box, Sphere, Cylinder, Capsule, Plane };
+constexpr auto EnumNames(PrimitiveType) {
+  return std::array<EnumName<PrimitiveType>, 5>{{{"Box", PrimitiveType::Box},
+                                                 {"Sphere", PrimitiveType::Sphere},
+                                                 {"Cylinder", PrimitiveType::Cylinder},
+                                                 {"Capsule", PrimitiveType::Capsule},
+                                                 {"Plane", PrimitiveType::Plane}}};
+}
 
 const char* PrimitiveTypeName(PrimitiveType type);
 

@@ -1,10 +1,55 @@
-// Mesh renderers: material slots with copy-on-first-use instances, and registration
-// with the render world while live.
+// Mesh renderers: material slots with copy-on-first-use instances, the mesh and materials
+// data names, and registration with the render world while live.
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/app/Log.h"
+#include "platform/assets/AssetPath.h"
 #include "platform/render/RenderWorld.h"
 
 namespace Platform {
+namespace {
+
+using OptionalPrimitive = std::optional<PrimitiveType>;
+
+class PrimitiveFieldType final : public EnumFieldType {
+ public:
+  static constexpr int64_t kNone = -1;
+
+  std::string Name() const override { return "PrimitiveType"; }
+  std::any MakeValue() const override { return OptionalPrimitive(); }
+  void* ValueIn(std::any& value) const override { return std::any_cast<OptionalPrimitive>(&value); }
+  const void* ValueIn(const std::any& value) const override {
+    return std::any_cast<OptionalPrimitive>(&value);
+  }
+  const std::vector<EnumMember>& members() const override {
+    static const std::vector<EnumMember> members = [] {
+      std::vector<EnumMember> out{{"None", kNone}};
+      for (const auto& m : EnumNames(PrimitiveType{}))
+        out.push_back({m.name, static_cast<int64_t>(m.value)});
+      return out;
+    }();
+    return members;
+  }
+  int64_t Get(const void* value) const override {
+    const auto& v = *static_cast<const OptionalPrimitive*>(value);
+    return v ? static_cast<int64_t>(*v) : kNone;
+  }
+  void Set(void* value, int64_t number) const override {
+    auto& v = *static_cast<OptionalPrimitive*>(value);
+    if (number == kNone) {
+      v.reset();
+    } else {
+      v = static_cast<PrimitiveType>(number);
+    }
+  }
+};
+
+}  // namespace
+
+const FieldType& FieldTypeFor<std::optional<PrimitiveType>>::Get() {
+  static const PrimitiveFieldType type;
+  return type;
+}
 
 MeshRenderer::MeshRenderer(PrimitiveType primitive, std::shared_ptr<Material> material)
     : mesh_(Mesh::Primitive(primitive)) {
@@ -13,12 +58,16 @@ MeshRenderer::MeshRenderer(PrimitiveType primitive, std::shared_ptr<Material> ma
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Component(other),
+      primitive(other.primitive),
+      materialData(other.materialData),
       mesh_(other.mesh_),
       materials_(other.materials_),
       instanced_(other.materials_.size(), false) {}
 
 MeshRenderer& MeshRenderer::operator=(const MeshRenderer& other) {
   Component::operator=(other);
+  primitive = other.primitive;
+  materialData = other.materialData;
   mesh_ = other.mesh_;
   materials_ = other.materials_;
   instanced_.assign(materials_.size(), false);
@@ -73,6 +122,48 @@ std::vector<Material*> MeshRenderer::materials() {
 const std::vector<float>& MeshRenderer::blendShapeWeights() const {
   static const std::vector<float> none;
   return none;
+}
+
+void MeshRenderer::EngineOnCreate() {
+  if (!mesh_ && primitive) SetPrimitive(*primitive);
+  if (!materials_.empty() || materialData.empty()) return;
+  std::vector<std::shared_ptr<Material>> built;
+  for (size_t i = 0; i < materialData.size(); ++i) {
+    const MaterialData& data = materialData[i];
+    auto material = std::make_shared<Material>(data.name);
+    material->SetShading(data.shading);
+    material->SetBlendMode(data.blendMode);
+    for (const auto& [property, color] : data.colors) material->SetColor(property, color);
+    for (size_t t = 0; t < data.textures.size(); ++t) {
+      const TextureSlot& slot = data.textures[t];
+      const std::string field =
+          "MeshRenderer.materials[" + std::to_string(i) + "].textures[" + std::to_string(t) + "]";
+      if (slot.name.empty()) {
+        Log::Error("Failed to set up the materials of '" + name() + "': " + field +
+                   ".name: expected a texture property such as \"_BaseMap\", found \"\".");
+        continue;
+      }
+      std::string texture;
+      if (!slot.texture.empty()) {
+        std::string reason;
+        std::optional<std::string> path = NormalizeAssetPath(slot.texture, reason);
+        if (!path) {
+          Log::Error("Failed to set up the materials of '" + name() + "': " + field +
+                     ".texture: expected a path inside the assets folder, found \"" + slot.texture +
+                     "\" (" + reason + ").");
+          continue;
+        }
+        texture = std::move(*path);
+      }
+      material->SetTexture(slot.name, std::move(texture));
+      material->SetTextureOffset(slot.name, slot.offset);
+      material->SetTextureScale(slot.name, slot.scale);
+    }
+    built.push_back(std::move(material));
+  }
+  // Built here, so they are this renderer's own: material() edits them in place.
+  SetSharedMaterials(std::move(built));
+  instanced_.assign(materials_.size(), true);
 }
 
 void MeshRenderer::OnEnable() {

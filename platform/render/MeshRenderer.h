@@ -2,14 +2,25 @@
 // scene object's world pose.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
 namespace Platform {
+
+// The "mesh" of a renderer in data: a primitive by name, or "None" when code provides the
+// mesh (or there is none).
+template <>
+struct FieldTypeFor<std::optional<PrimitiveType>> {
+  static const FieldType& Get();
+};
 
 class MeshRenderer : public Component {
   PLATFORM_TYPE_NAME(MeshRenderer)
@@ -43,6 +54,43 @@ class MeshRenderer : public Component {
   // Blend-shape weights for the renderer to apply; empty for a plain mesh renderer.
   virtual const std::vector<float>& blendShapeWeights() const;
 
+  // One material slot as data describes it. Colours are named properties ("_BaseColor",
+  // "_EmissionColor"), textures are slots by property name ("_BaseMap", "_EmissionMap")
+  // with an image path, offset and scale, as on Material itself:
+  //   {"type": "MeshRenderer", "mesh": "Box", "materials": [{"shading": "Unlit",
+  //     "colors": {"_BaseColor": "#ff8800"},
+  //     "textures": [{"name": "_EmissionMap", "offset": [0, 0.5]}]}]}
+  struct MaterialData {
+    std::string name = "Material";
+    ShadingModel shading = ShadingModel::Lit;
+    BlendMode blendMode = BlendMode::Opaque;
+    std::map<std::string, Color> colors;
+    std::vector<TextureSlot> textures;
+
+    void Reflect(Visitor& v) {
+      v.Field("name", name);
+      v.Field("shading", shading);
+      v.Field("blendMode", blendMode);
+      v.Field("colors", colors);
+      v.Field("textures", textures);
+    }
+  };
+
+  // ---- Data ("mesh", "materials") ----
+  // What the file asks for, turned into the mesh and the material slots when the renderer
+  // is created, and only where code has not set them already, so data never undoes what
+  // code did first. Not kept in step with later SetMesh or material edits.
+  std::optional<PrimitiveType> primitive;
+  // Each entry becomes a material of this renderer's own.
+  std::vector<MaterialData> materialData;
+
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("mesh", primitive);
+    v.Field("materials", materialData);
+  }
+
+  void EngineOnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -9,6 +9,17 @@ namespace Platform {
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   MeshRenderer::SetMesh(std::move(mesh));
   weights_.assign(static_cast<size_t>(blendShapeCount()), 0.0f);
+  if (!mesh_) return;
+  for (const auto& [shape, weight] : namedBlendShapeWeights) {
+    int index = mesh_->GetBlendShapeIndex(shape);
+    if (index < 0) {
+      Log::Error("Failed to set blend shape weight '" + shape + "' on '" + name() +
+                 "': SkinnedMeshRenderer.blendShapeWeights names a shape that the mesh '" +
+                 mesh_->name() + "' does not have.");
+      continue;
+    }
+    weights_[static_cast<size_t>(index)] = weight;
+  }
 }
 
 int SkinnedMeshRenderer::blendShapeCount() const {

@@ -2,6 +2,7 @@
 // weights (the spoon widens this way).
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   // The same mesh as mesh(), by the name the data uses.
   const std::shared_ptr<const Mesh>& sharedMesh() const { return mesh_; }
-  // Weights are kept per shape index; a new mesh starts with every weight at 0.
+  // Weights are kept per shape index; a new mesh starts with the weights named in
+  // `namedBlendShapeWeights` and every other weight at 0.
   void SetMesh(std::shared_ptr<const Mesh> mesh) override;
 
   // The index of a named shape of the mesh, -1 when there is none.
@@ -30,6 +32,16 @@ class SkinnedMeshRenderer : public MeshRenderer {
   int blendShapeCount() const;
 
   const std::vector<float>& blendShapeWeights() const override { return weights_; }
+
+  // ---- Data ("blendShapeWeights") ----
+  // Weights by shape name, given to every mesh the renderer gets (from data or code); a
+  // name the mesh does not have is logged as an error and skipped.
+  std::map<std::string, float> namedBlendShapeWeights;
+
+  void Reflect(Visitor& v) override {
+    MeshRenderer::Reflect(v);
+    v.Field("blendShapeWeights", namedBlendShapeWeights);
+  }
 
  private:
   bool CheckIndex(int index, const char* operation) const;

@@ -2,15 +2,22 @@
 // the labels on gates, balls and statues.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
 namespace Platform {
 
 enum class TextAlignment { Left, Center, Right };
+constexpr auto EnumNames(TextAlignment) {
+  return std::array<EnumName<TextAlignment>, 3>{{{"Left", TextAlignment::Left},
+                                                 {"Center", TextAlignment::Center},
+                                                 {"Right", TextAlignment::Right}}};
+}
 
 class TextLabel : public Component {
   PLATFORM_TYPE_NAME(TextLabel)
@@ -30,6 +37,16 @@ class TextLabel : public Component {
   Color color = Color::white();
   TextAlignment alignment = TextAlignment::Center;
   // The label lies in its object's local x/y plane and is read looking along +z.
+
+  // Data sets the text before the label is created, so no version change is owed to
+  // anyone who has seen it.
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("text", text_);
+    v.Field("fontSize", fontSize);
+    v.Field("color", color);
+    v.Field("alignment", alignment);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
@@ -21,6 +22,15 @@ class VirtualCamera : public Component {
   Vector3 followOffset{0, 0, 0};
   // When set, the camera looks at that object; otherwise it takes this object's rotation.
   Ref<SceneObject> lookAt;
+
+  void Reflect(Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("priority", priority);
+    v.Field("fieldOfView", fieldOfView);
+    v.Field("follow", follow);
+    v.Field("followOffset", followOffset);
+    v.Field("lookAt", lookAt);
+  }
 
   // Where this camera would put the main camera now.
   Vector3 DesiredPosition() const;
