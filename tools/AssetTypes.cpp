@@ -4,6 +4,21 @@
 #include "tools/AssetTypes.h"
 
 #include "platform/assets/TypeRegistry.h"
+#if VR_HAS_PHYSICS
+#include "platform/physics/PhysicsTypes.h"
+#endif
+#if VR_HAS_RENDER
+#include "platform/render/RenderTypes.h"
+#endif
+#if VR_HAS_ANIM
+#include "platform/anim/AnimTypes.h"
+#endif
+#if VR_HAS_AUDIO
+#include "platform/audio/AudioTypes.h"
+#endif
+#if VR_HAS_CORE
+#include "core/CoreTypes.h"
+#endif
 #if VR_HAS_LEVELS
 #include "levels/LevelManagementTypes.h"
 #endif
@@ -11,6 +26,21 @@
 namespace Tools {
 
 void RegisterAssetTypes() {
+#if VR_HAS_PHYSICS
+  Platform::RegisterPhysicsTypes();
+#endif
+#if VR_HAS_RENDER
+  Platform::RegisterRenderTypes();
+#endif
+#if VR_HAS_ANIM
+  Platform::RegisterAnimTypes();
+#endif
+#if VR_HAS_AUDIO
+  Platform::RegisterAudioTypes();
+#endif
+#if VR_HAS_CORE
+  Talvo::Hestor::Common::RegisterCoreTypes();
+#endif
 #if VR_HAS_LEVELS
   Talvo::Hestor::Common::LevelManagement::RegisterLevelManagementTypes();
 #endif

@@ -48,9 +48,13 @@ class InterfaceBus {
     if (it != slots_.end()) slots_.erase(it);
   }
 
-  // The provider with the highest priority, or null.
+  // The provider with the highest priority, or null. Only the gone providers in front of
+  // it need dropping to find it, which keeps the common read to one liveness check.
   static TInterface* Get() {
-    DropDestroyed();
+    auto live = std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) {
+      return !s.provider || Platform::Object::Resolve(s.provider) != nullptr;
+    });
+    slots_.erase(slots_.begin(), live);
     return slots_.empty() ? nullptr : slots_.front().entry.reference;
   }
 

@@ -1,6 +1,6 @@
 // Helpers that extend engine and standard types: vectors and transforms, lists and
-// circular indices, number texts, optional objects, tags and layers, and routines
-// hosted by a component or by the routine surrogates.
+// circular indices, number texts, optional objects, tags and layers, object summaries,
+// and routines hosted by a component or by the routine surrogates.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Utility/FormattedName.h"
+#include "core/Utility/ObjectSummary.h"
 #include "core/Utility/Pose.h"
 #include "core/Utility/ValueText.h"
 #include "platform/app/Math.h"
@@ -170,6 +171,13 @@ class Extensions {
       out += ValueText::Of(element);
     }
     return out;
+  }
+  // One "<name>: <value>" line per member, each ended by a line break: the static members a
+  // type lists with ReflectStatic, then the fields its Reflect lists, in declaration order.
+  // Pointers and shared pointers show what they point to (nothing for none).
+  template <class T>
+  static std::string ToObjectSummaryString(const T& value) {
+    return ObjectSummary::Of(value);
   }
   // The concrete class's name of an engine object (its PLATFORM_TYPE_NAME).
   static std::string GetFormattedName(const Platform::Object& object) {

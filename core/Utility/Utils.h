@@ -1,5 +1,6 @@
-// Small static helpers of the framework: type and level names, random letters and
-// numbers with exclusions, and the number texts shown to players.
+// Small static helpers of the framework: type and level names, the single built-in
+// resource of a type, random letters and numbers with exclusions, and the number texts
+// shown to players.
 #pragma once
 
 #include <array>
@@ -9,8 +10,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Core/HestorCommonException.h"
+#include "core/Utility/BuiltInResources.h"
 #include "core/Utility/FormattedName.h"
+#include "platform/assets/AssetDatabase.h"
 
 namespace Talvo::Hestor::Common::Utility {
 
@@ -27,6 +32,26 @@ class Utils {
   static const std::string& GetFormattedName() {
     static const std::string name = FormattedName<T>::Get();
     return name;
+  }
+
+  // The one asset of type T under `path` in the built-in resources (see BuiltInResources);
+  // throws a HestorCommonException when there is none or more than one.
+  template <class T>
+  static T& LoadSingleResource(std::string_view path) {
+    std::vector<T*> found;
+    if (Platform::AssetDatabase* resources = BuiltInResources::Current())
+      found = resources->LoadAll<T>(path);
+    if (found.empty()) {
+      throw Core::HestorCommonException(
+          "No instances of " + GetFormattedName<T>() +
+          " found! Make sure an instance exists under the root of a Resources folder.");
+    }
+    if (found.size() > 1) {
+      throw Core::HestorCommonException("Multiple instances of " + GetFormattedName<T>() +
+                                        " found! Make sure there is only one instance under the "
+                                        "roots of all Resources folders combined.");
+    }
+    return *found.front();
   }
 
   // "Level_<levelIndex>".

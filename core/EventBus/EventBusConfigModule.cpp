@@ -1,0 +1,14 @@
+// The asset fields of the event-bus switches, named as their properties.
+#include "core/EventBus/EventBusConfigModule.h"
+
+namespace Talvo::Hestor::Common::EventBus {
+
+void EventBusConfigModule::Reflect(Platform::Visitor& v) {
+  SingletonModule::Reflect(v);
+  v.Field("LogEmit", logEmit_);
+  v.Field("LogArguments", logArguments_);
+  v.Field("LogAddListener", logAddListener_);
+  v.Field("LogRemoveListener", logRemoveListener_);
+}
+
+}  // namespace Talvo::Hestor::Common::EventBus

@@ -1,0 +1,26 @@
+// Bootstrapper: the start-up entry that brings every module of the registry to life,
+// once per run, before the first scene loads.
+#pragma once
+
+namespace Platform {
+class AssetDatabase;
+}
+
+namespace Talvo::Hestor::Common::ModuleManagement {
+
+class Bootstrapper {
+ public:
+  Bootstrapper() = delete;
+
+  // ModuleRegistry::Load().Bootstrap(); what it throws leaves the call.
+  static void Bootstrap();
+
+  // What the application calls right before its first scene load: installs `resources`
+  // as the built-in resources (it must outlive the run) and runs Bootstrap, reporting an
+  // exception that escapes it the way the engine reports a failing hook, so that the game
+  // goes on without the modules that did not come up. The types that data files name must
+  // be registered before.
+  static void RunStartupEntry(Platform::AssetDatabase& resources);
+};
+
+}  // namespace Talvo::Hestor::Common::ModuleManagement

@@ -1,0 +1,24 @@
+// MultiInstanceModule<T>: the base of modules that may be listed several times; it
+// registers nothing and only knows its type's formatted name.
+#pragma once
+
+#include <string>
+
+#include "core/ModuleManagement/Module.h"
+#include "core/Utility/FormattedName.h"
+#include "core/Utility/Utils.h"
+
+namespace Talvo::Hestor::Common::ModuleManagement {
+
+template <class T>
+class MultiInstanceModule : public Module {
+  HESTOR_FORMATTED_NAME(MultiInstanceModule)
+
+ public:
+  static const std::string& FormattedTypeName() { return Utility::Utils::GetFormattedName<T>(); }
+
+ protected:
+  MultiInstanceModule() = default;
+};
+
+}  // namespace Talvo::Hestor::Common::ModuleManagement

@@ -1,0 +1,362 @@
+// The event bus: newest-first order, duplicates and removal by equality, changes to the
+// list during an emission, nested emissions, throwing listeners, the logging switches
+// with their exact texts, the missing configuration, shared event objects, and listeners
+// whose target is destroyed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Core/HestorCommonException.h"
+#include "core/EventBus/EventBus.h"
+#include "core/EventBus/EventBusConfigModule.h"
+#include "core/EventBus/EventBusResets.h"
+#include "core/Events/BonusClaimedEvent.h"
+#include "core/Events/LevelStartEvent.h"
+#include "core/ModuleManagement/ModuleResets.h"
+#include "core/SplashScreen/Events/SplashScreenLifetimeEvent.h"
+#include "core/Utility/Extensions.h"
+#include "tests/support/EngineFixture.h"
+
+using Platform::LogLevel;
+using Platform::Object;
+using Talvo::Hestor::Common::LevelStartEvent;
+using Talvo::Hestor::Common::Core::HestorCommonException;
+using Talvo::Hestor::Common::EventBus::EventBus;
+using Talvo::Hestor::Common::EventBus::EventBusConfigModule;
+using Talvo::Hestor::Common::EventBus::EventBusResets;
+using Talvo::Hestor::Common::EventBus::EventListener;
+using Talvo::Hestor::Common::ModuleManagement::ModuleResets;
+using Talvo::Hestor::Common::Utility::Extensions;
+
+namespace {
+
+using Bus = EventBus<LevelStartEvent>;
+
+// A listener target that notes "<name>" per call and then runs its action once.
+struct Probe {
+  explicit Probe(std::string n) : name(std::move(n)) {}
+  std::string name;
+  Testing::Journal* journal = nullptr;
+  std::function<void()> action;
+  std::vector<LevelStartEvent> seen;
+  Object* lastSender = nullptr;
+
+  void OnLevelStart(Object* sender, const LevelStartEvent& e) {
+    journal->push_back(name);
+    seen.push_back(e);
+    lastSender = sender;
+    if (auto act = std::exchange(action, nullptr)) act();
+  }
+  EventListener<LevelStartEvent> Listener() { return {this, &Probe::OnLevelStart}; }
+};
+
+class EventBusTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    ModuleResets::ResetAllForTests();
+    EventBusResets::ResetAllForTests();
+    LevelStartEvent::SetCurrentLevelProvider(nullptr);
+    config.Bootstrap();
+    config.SetLogEmit(false);
+    for (Probe* p : {&a, &b, &c, &d}) p->journal = &journal;
+  }
+  void TearDown() override {
+    EventBusResets::ResetAllForTests();
+    ModuleResets::ResetAllForTests();
+    LevelStartEvent::SetCurrentLevelProvider(nullptr);
+    EngineTest::TearDown();
+  }
+  void Add(std::initializer_list<Probe*> probes) {
+    for (Probe* p : probes) Bus::AddListener(p->Listener());
+  }
+  Testing::Journal Emit() {
+    journal.clear();
+    Bus::Emit(nullptr, LevelStartEvent(2, 7));
+    return journal;
+  }
+
+  EventBusConfigModule config;
+  Testing::Journal journal;
+  Probe a{"A"}, b{"B"}, c{"C"}, d{"D"};
+};
+
+TEST_F(EventBusTest, NewestFirstDuplicatesAndRemovalByEquality) {
+  Add({&a, &b});
+  EXPECT_EQ(Emit(), (Testing::Journal{"B", "A"}));
+
+  Add({&a});
+  EXPECT_EQ(Emit(), (Testing::Journal{"A", "B", "A"})) << "a duplicate is called twice";
+  Bus::RemoveListener(a.Listener());  // a new value: found by target and method
+  EXPECT_EQ(Bus::GetListenerCount(), 2);
+  EXPECT_EQ(Emit(), (Testing::Journal{"A", "B"})) << "the first entry, from index 0, went";
+
+  Bus::RemoveListener(c.Listener());
+  EXPECT_EQ(Bus::GetListenerCount(), 2);
+  EXPECT_FALSE(a.Listener() == b.Listener());
+}
+
+TEST_F(EventBusTest, ListenersGetTheUnchangedSenderAndEvent) {
+  Add({&a, &b});
+  Bus::Emit(&config, LevelStartEvent(3, 11));
+  for (Probe* p : {&a, &b}) {
+    ASSERT_EQ(p->seen.size(), 1u);
+    EXPECT_EQ(p->seen[0].LevelIndex, 3);
+    EXPECT_EQ(p->seen[0].VirtualIndex, 11);
+    EXPECT_EQ(p->lastSender, &config);
+  }
+}
+
+TEST_F(EventBusTest, ChangesToTheListDuringAnEmission) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;  // adds listeners and sets actions
+    Testing::Journal first, second;
+  };
+  const std::vector<Case> cases = {
+      {"a listener removes itself",
+       [this] {
+         Add({&a, &b, &c});
+         b.action = [this] { Bus::RemoveListener(b.Listener()); };
+       },
+       {"C", "B", "A"},
+       {"C", "A"}},
+      {"a listener adds one",
+       [this] {
+         Add({&a, &b});
+         b.action = [this] { Bus::AddListener(d.Listener()); };
+       },
+       {"B", "A"},
+       {"D", "B", "A"}},
+      {"a listener removes one not called yet: nobody is called twice",
+       [this] {
+         Add({&a, &b, &c, &d});
+         c.action = [this] { Bus::RemoveListener(a.Listener()); };
+       },
+       {"D", "C", "B"},
+       {"D", "C", "B"}},
+      {"a nested emission removes one below the outer walk: the outer walk keeps its place",
+       [this] {
+         Add({&a, &b, &c, &d});
+         c.action = [] { Bus::Emit(nullptr, LevelStartEvent(0, 0)); };
+         b.action = [this] { Bus::RemoveListener(a.Listener()); };
+       },
+       {"D", "C", "D", "C", "B", "B"},
+       {"D", "C", "B"}},
+      {"the newest removes all the others: the walk ends inside the list",
+       [this] {
+         Add({&a, &b, &c, &d});
+         d.action = [this] {
+           for (Probe* p : {&a, &b, &c}) Bus::RemoveListener(p->Listener());
+         };
+       },
+       {"D"},
+       {"D"}},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Bus::ResetForTests();
+    testCase.arrange();
+    EXPECT_EQ(Emit(), testCase.first);
+    EXPECT_EQ(Emit(), testCase.second);
+  }
+}
+
+TEST_F(EventBusTest, ANestedEmissionRunsCompletelyBeforeTheOuterWalkGoesOn) {
+  Add({&a, &b, &c});
+  Testing::Journal other;
+  struct Bonus {
+    Testing::Journal* journal;
+    void On(Object*, const Talvo::Hestor::Common::BonusClaimedEvent& e) {
+      journal->push_back("bonus " + std::to_string(e.LevelIndex));
+    }
+  } bonus{&journal};
+  EventBus<Talvo::Hestor::Common::BonusClaimedEvent>::AddListener({&bonus, &Bonus::On});
+  b.action = [] {
+    Bus::Emit(nullptr, LevelStartEvent(0, 0));
+    EventBus<Talvo::Hestor::Common::BonusClaimedEvent>::Emit(
+        nullptr, Talvo::Hestor::Common::BonusClaimedEvent(4));
+  };
+  EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "C", "B", "A", "bonus 4", "A"}));
+}
+
+TEST_F(EventBusTest, AThrowingListenerIsLoggedByItsMessageAndTheWalkGoesOn) {
+  Add({&a, &b, &c});
+  b.action = [] { throw std::runtime_error("boom"); };
+  EXPECT_NO_THROW(EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "A"})));
+  EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{"boom"});
+}
+
+TEST_F(EventBusTest, LogSwitchesAndTheirExactTexts) {
+  LevelStartEvent::SetCurrentLevelProvider([] { return LevelStartEvent(4, 9); });
+  const std::string emitting2 = "EventBus<LevelStartEvent>: Emitting to 2 listeners\n";
+  const std::string summary =
+      "CurrentLevel: LevelStartEvent { LevelIndex = 4, VirtualIndex = 9 }\n"
+      "LevelIndex: 2\n"
+      "VirtualIndex: 7\n";
+  struct Case {
+    bool emit, arguments, add, remove;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {false, false, false, false, {}},
+      {false, true, false, false, {}},
+      {true, false, false, false, {emitting2}},
+      {true, true, false, false, {emitting2 + summary + "\n"}},
+      {false,
+       false,
+       true,
+       false,
+       {"EventBus<LevelStartEvent>: Adding listener",
+        "EventBus<LevelStartEvent>: Adding listener"}},
+      {false,
+       false,
+       false,
+       true,
+       {"EventBus<LevelStartEvent>: Removing listener",
+        "EventBus<LevelStartEvent>: Removing listener"}},
+  };
+  for (const Case& testCase : cases) {
+    Bus::ResetForTests();
+    log->Clear();
+    config.SetLogEmit(testCase.emit);
+    config.SetLogArguments(testCase.arguments);
+    config.SetLogAddListener(testCase.add);
+    config.SetLogRemoveListener(testCase.remove);
+    Add({&a, &b});
+    Emit();
+    Bus::RemoveListener(a.Listener());
+    Bus::RemoveListener(a.Listener());  // logged although nothing is removed
+    EXPECT_EQ(log->Messages(LogLevel::Info), testCase.messages)
+        << testCase.emit << testCase.arguments << testCase.add << testCase.remove;
+  }
+
+  log->Clear();
+  Bus::ResetForTests();
+  config.SetLogEmit(true);
+  config.SetLogArguments(false);
+  EXPECT_TRUE(Emit().empty());
+  EXPECT_EQ(log->Messages(LogLevel::Info),
+            std::vector<std::string>{"EventBus<LevelStartEvent>: Emitting to 0 listeners\n"});
+}
+
+TEST_F(EventBusTest, ASummaryPropertyThatCannotBeReadDoesNotStopTheEmission) {
+  config.SetLogEmit(true);
+  config.SetLogArguments(true);
+  Add({&a});
+  EXPECT_EQ(Emit(), Testing::Journal{"A"});
+  EXPECT_EQ(
+      log->Messages(LogLevel::Info),
+      std::vector<std::string>{
+          "EventBus<LevelStartEvent>: Emitting to 1 listeners\n"
+          "CurrentLevel: (unavailable: Failed to read 'LevelStartEvent.CurrentLevel': no level "
+          "loader is installed. The level system installs one when its LevelServiceLocator is "
+          "bootstrapped.)\n"
+          "LevelIndex: 2\nVirtualIndex: 7\n\n"});
+}
+
+TEST_F(EventBusTest, EveryOperationThrowsWithoutTheConfigModuleAndChangesNothing) {
+  Add({&a});
+  ModuleResets::ResetAllForTests();
+  const std::string missing =
+      "No instances of EventBusConfigModule is registered! Make sure you have an instance "
+      "registered on the ModuleRegistry.";
+  const std::vector<std::function<void()>> operations = {
+      [&] { Bus::AddListener(b.Listener()); },
+      [&] { Bus::RemoveListener(a.Listener()); },
+      [&] { Bus::Emit(nullptr, LevelStartEvent(1, 1)); },
+  };
+  for (const auto& operation : operations) {
+    try {
+      operation();
+      ADD_FAILURE() << "no exception";
+    } catch (const HestorCommonException& e) {
+      EXPECT_EQ(std::string(e.what()), missing);
+    }
+  }
+  EXPECT_EQ(Bus::GetListenerCount(), 1);
+  EXPECT_TRUE(journal.empty());
+}
+
+// A stand-in for an event whose listeners write a result into the one shared object.
+struct AskCount {
+  HESTOR_FORMATTED_NAME(AskCount)
+  int32_t LoadedAdCount = 0;
+  void Reflect(Platform::Visitor& v) { v.Field("LoadedAdCount", LoadedAdCount); }
+};
+
+TEST_F(EventBusTest, ListenersOfASharedEventObjectWriteIntoTheSameObject) {
+  using AskBus = EventBus<std::shared_ptr<AskCount>>;
+  struct Provider {
+    int32_t loaded;
+    void On(Object*, const std::shared_ptr<AskCount>& e) { e->LoadedAdCount += loaded; }
+  } interstitials{2}, rewarded{3};
+  AskBus::AddListener({&interstitials, &Provider::On});
+  AskBus::AddListener({&rewarded, &Provider::On});
+  config.SetLogEmit(true);
+  config.SetLogArguments(true);
+
+  auto ask = std::make_shared<AskCount>();
+  AskBus::Emit(nullptr, ask);
+  EXPECT_EQ(ask->LoadedAdCount, 5);
+  EXPECT_EQ(log->Messages(LogLevel::Info),
+            std::vector<std::string>{
+                "EventBus<AskCount>: Emitting to 2 listeners\nLoadedAdCount: 0\n\n"});
+}
+
+class Subscriber : public Platform::Component {
+ public:
+  int calls = 0;
+  void OnLevelStart(Object*, const LevelStartEvent&) { ++calls; }
+};
+
+TEST_F(EventBusTest, AListenerWhoseComponentWasDestroyedIsNeverCalled) {
+  auto& kept = Platform::SceneObject::Create("kept").AddComponent<Subscriber>();
+  auto& gone = Platform::SceneObject::Create("gone").AddComponent<Subscriber>();
+  Bus::AddListener({&kept, &Subscriber::OnLevelStart});
+  Bus::AddListener({&gone, &Subscriber::OnLevelStart});
+  Platform::Destroy(gone.sceneObject());
+  Frame();  // its memory is released at the end of the frame
+  Bus::Emit(nullptr, LevelStartEvent(0, 0));
+  EXPECT_EQ(kept.calls, 1);
+}
+
+TEST_F(EventBusTest, NamesAndSummaries) {
+  using Talvo::Hestor::Common::SplashScreen::SplashScreenLifetimeStage;
+  using Talvo::Hestor::Common::SplashScreen::Events::SplashScreenLifetimeEvent;
+  EXPECT_EQ(Bus::TypeName(), "EventBus<LevelStartEvent>");
+  EXPECT_EQ(EventBus<SplashScreenLifetimeEvent>::TypeName(), "EventBus<SplashScreenLifetimeEvent>");
+  EXPECT_EQ(Extensions::GetFormattedName(
+                std::type_identity<std::vector<EventListener<LevelStartEvent>>>{}),
+            "List<EventListener<LevelStartEvent>>");
+  EXPECT_EQ(Extensions::ToObjectSummaryString(
+                SplashScreenLifetimeEvent(SplashScreenLifetimeStage::AfterFadeIn)),
+            "LifetimeStage: AfterFadeIn\n");
+
+  struct Record {
+    std::string label = "x";
+    std::vector<int32_t> counts{1, 2};
+    Platform::Vector3 at{1, 0.5f, -2};
+    AskCount nested;
+    Platform::Ref<Platform::SceneObject> owner;
+    void Reflect(Platform::Visitor& v) {
+      v.Field("label", label);
+      v.Field("counts", counts);
+      v.Field("at", at);
+      v.Field("nested", nested);
+      v.Field("owner", owner);
+    }
+  };
+  Record record;
+  EXPECT_EQ(Extensions::ToObjectSummaryString(record),
+            "label: x\ncounts: [1, 2]\nat: (1.00, 0.50, -2.00)\n"
+            "nested: AskCount { LoadedAdCount = 0 }\nowner: null\n");
+  record.owner = &Platform::SceneObject::Create("Vehicle");
+  EXPECT_NE(Extensions::ToObjectSummaryString(record).find("owner: Vehicle (SceneObject)\n"),
+            std::string::npos);
+}
+
+}  // namespace
