@@ -41,17 +41,42 @@ bool ParseSeconds(const std::string& text, double& out) {
   return true;
 }
 
+// "540x960": two whole numbers of pixels, each from 1 to 16384.
+bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t w = 0, h = 0;
+  if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = static_cast<int32_t>(w);
+  height = static_cast<int32_t>(h);
+  return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() > suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 }  // namespace
 
 std::string UsageText() {
-  return "usage: volleyrun [--headless] [--frames N | --seconds S] [--seed N]\n"
-         "                 [--settings PATH] [--strict] [--help] [--version]\n"
+  return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
+         "                 [--settings PATH] [--strict] [--help] [--version] [--demo]\n"
+         "                 [--size WxH] [--dpi N] [--screenshot PATH.png]\n"
+         "                 [--screenshot-every S --out DIR]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
+         "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
          "  --seconds S     stop after S seconds of game-loop time\n"
          "  --seed N        seed the shared random generator (32-bit integer)\n"
          "  --settings PATH use this settings file instead of the user's data directory\n"
-         "  --strict        exit with status 1 if anything was logged as an error\n";
+         "  --strict        exit with status 1 if anything was logged as an error\n"
+         "  --demo          show the engine demo scene instead of the game\n"
+         "  --size WxH      window size in pixels (default 540x960)\n"
+         "  --dpi N         screen dots per inch, overriding what the display reports\n"
+         "  --screenshot PATH.png      save the last frame as a PNG after the run\n"
+         "  --screenshot-every S       save a PNG every S seconds into --out DIR\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -94,11 +119,47 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--settings") {
       if (!value(v) || v.empty()) return fail("--settings needs a file path");
       r.options.settingsPath = v;
+    } else if (a == "--offscreen") {
+      r.options.offscreen = true;
+    } else if (a == "--demo") {
+      r.options.demo = true;
+    } else if (a == "--size") {
+      if (!value(v)) return fail("--size needs a size such as 540x960");
+      if (!ParseSize(v, r.options.width, r.options.height))
+        return fail("--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '" + v + "'");
+    } else if (a == "--dpi") {
+      double d = 0;
+      if (!value(v)) return fail("--dpi needs a number of dots per inch");
+      if (!ParseSeconds(v, d) || d <= 0 || d > 10000)
+        return fail("--dpi expects a positive number of dots per inch, got '" + v + "'");
+      r.options.dpi = static_cast<float>(d);
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file path ending in .png");
+      if (!EndsWith(v, ".png"))
+        return fail("--screenshot expects a path ending in .png, got '" + v + "'");
+      r.options.screenshotPath = v;
+    } else if (a == "--screenshot-every") {
+      double s = 0;
+      if (!value(v)) return fail("--screenshot-every needs a number of seconds");
+      if (!ParseSeconds(v, s) || s <= 0)
+        return fail("--screenshot-every expects a positive number of seconds, got '" + v + "'");
+      r.options.screenshotEvery = s;
+    } else if (a == "--out") {
+      if (!value(v) || v.empty()) return fail("--out needs a directory");
+      r.options.outDir = v;
     } else {
       return fail("unknown option '" + a + "'");
     }
   }
   if (r.options.frames && r.options.seconds) return fail("--frames and --seconds cannot be combined");
+  if (r.options.headless && r.options.offscreen)
+    return fail("--headless and --offscreen cannot be combined");
+  if (r.options.headless && (r.options.screenshotPath || r.options.screenshotEvery))
+    return fail("screenshots need a renderer: use --offscreen instead of --headless");
+  if (r.options.screenshotEvery && !r.options.outDir)
+    return fail("--screenshot-every needs --out DIR");
+  if (r.options.outDir && !r.options.screenshotEvery)
+    return fail("--out only goes with --screenshot-every");
   return r;
 }
 

@@ -18,6 +18,15 @@ struct Options {
   bool strict = false;
   bool help = false;
   bool version = false;
+  // Window and screenshots (the SDL host).
+  bool offscreen = false;
+  int32_t width = 540;
+  int32_t height = 960;
+  std::optional<float> dpi;
+  std::optional<std::string> screenshotPath;
+  std::optional<double> screenshotEvery;
+  std::optional<std::string> outDir;
+  bool demo = false;
 };
 
 struct ParseResult {

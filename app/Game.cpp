@@ -3,14 +3,31 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
 
+#include "core/CoreTypes.h"
+#include "core/ModuleManagement/Bootstrapper.h"
+#include "core/Utility/BuildSceneList.h"
+#if VR_HAS_LEVELS
+#include "levels/LevelManagementTypes.h"
+#endif
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/DefaultSettingsPath.h"
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
+#if VR_HAS_HOST
+#include <memory>
+#include <vector>
+
+#include "app/DemoScene.h"
+#include "core/SplashScreen/SplashScene.h"
+#include "platform/host/WindowHost.h"
+#include "platform/ui/EventSystem.h"
+#endif
 
 namespace App {
 namespace {
@@ -27,6 +44,58 @@ void InstallSettings(const Options& options) {
   Settings::Install(std::move(store));
 }
 
+#if VR_HAS_HOST
+// Opens the window (or the off-screen context) for a run that is not headless; null,
+// with the reason printed, when there is none to be had.
+std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platform::Runtime& runtime,
+                                                 Platform::EventSystem& events) {
+  using namespace Platform;
+  WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.offscreen = options.offscreen;
+  window.dpi = options.dpi;
+  std::string error;
+  auto host = WindowHost::Open(runtime, &events, window, &error);
+  if (!host) {
+    std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+    return nullptr;
+  }
+  host->SetSaveCallback([] { Settings::Current().Save(); });
+  if (options.screenshotEvery) {
+    std::error_code ec;
+    std::filesystem::create_directories(*options.outDir, ec);
+    if (ec) {
+      std::fprintf(stderr, "volleyrun: Failed to create the screenshot folder '%s': %s.\n",
+                   options.outDir->c_str(), ec.message().c_str());
+      return nullptr;
+    }
+    host->SetPeriodicScreenshots(*options.screenshotEvery, *options.outDir);
+  }
+  return host;
+}
+
+// The frame loop in the window, then the start-up figure and the final screenshot.
+void RunInWindow(Platform::WindowHost& host, const Options& options) {
+  using namespace Platform;
+  host.Run({options.frames, options.seconds});
+  char line[160];
+  std::snprintf(
+      line, sizeof(line),
+      "First frame presented %.1f ms after start; SDL's window and GL context took %.1f ms.",
+      host.firstPresentMs(), host.sdlStartupMs());
+  Log::Info(line);
+  if (options.screenshotPath) {
+    std::string error;
+    if (host.SaveScreenshot(*options.screenshotPath, &error)) {
+      Log::Info("Saved the screenshot '" + *options.screenshotPath + "'.");
+    } else {
+      Log::Error(error);
+    }
+  }
+}
+#endif
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -39,13 +108,52 @@ int RunGame(const Options& options) {
   Random::InitState(seed);
 
   InstallSettings(options);
+  // The built-in resources and module assets, from the working folder or else from this
+  // build's source tree; they outlive the runtime that uses them.
+  AssetDatabase assets(std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR);
   Runtime runtime;
   // At exit (and whenever the host pauses) the store is made durable.
   runtime.quitting.Add([] { Settings::Current().Save(); });
+  // The framework's start-up entry: its modules come to life before the first scene loads.
+  Talvo::Hestor::Common::RegisterCoreTypes();
+#if VR_HAS_LEVELS
+  Talvo::Hestor::Common::LevelManagement::RegisterLevelManagementTypes();
+#endif
+  Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
+#if VR_HAS_HOST
+  // The splash, then the engine demo as the scene at build index 1 until the game has one.
+  // The placeholder levels play in it (scenes/level_flow.scene.json loads the first one)
+  // until the game scene, with a LoadFirstLevelOnInit of its own, takes its place.
+  auto demoWithLevels = [&assets](Scene& scene) {
+    BuildDemoScene(scene);
+#if VR_HAS_LEVELS
+    assets.BuildScene("scenes/level_flow.scene.json", scene);  // errors are logged by the load
+#endif
+  };
+  std::vector<SceneDefinition> scenes{{Talvo::Hestor::Common::SplashScreen::kSplashScenePath,
+                                       Talvo::Hestor::Common::SplashScreen::BuildSplashScene},
+                                      {kDemoScenePath, demoWithLevels}};
+  // --demo skips the splash and the placeholder levels.
+  if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
+  Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
+  runtime.scenes().LoadScene(0);
+  EventSystem events(runtime);
+  std::unique_ptr<WindowHost> host;
+  if (!options.headless) {
+    host = OpenWindow(options, runtime, events);
+    if (!host) return 1;
+  }
+#else
   runtime.scenes().SetBuildList({{"scenes/empty.scene.json", nullptr}});
   runtime.scenes().LoadScene(0);
 
   if (!options.headless) Log::Info("No window host in this build yet; running headless.");
+#endif
+#if VR_HAS_HOST
+  if (host) {
+    RunInWindow(*host, options);  // the window host runs the frames
+  } else
+#endif
   if (options.frames) {
     runtime.RunFrames(*options.frames);
   } else if (options.seconds) {
@@ -57,9 +165,11 @@ int RunGame(const Options& options) {
 
   const TimeState& t = runtime.time();
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
-  std::printf("volleyrun %s headless: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
+  const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
+  std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
               " warnings, %" PRIu64 " errors\n",
-              Application::version().c_str(), t.frameCount, t.unscaledTime, seed, warnings, errors);
+              Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
+              errors);
   return options.strict && errors > 0 ? 1 : 0;
 }
 

@@ -15,6 +15,20 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   auto s = ParseCommandLine({"--headless", "--seconds", "2.5"});
   ASSERT_TRUE(s.ok());
   EXPECT_DOUBLE_EQ(*s.options.seconds, 2.5);
+  auto w = ParseCommandLine({"--offscreen", "--size", "720x1280", "--dpi", "326", "--demo",
+                             "--screenshot", "out/last.png", "--screenshot-every", "0.5", "--out",
+                             "shots"});
+  ASSERT_TRUE(w.ok()) << w.error;
+  EXPECT_TRUE(w.options.offscreen && w.options.demo);
+  EXPECT_EQ(w.options.width, 720);
+  EXPECT_EQ(w.options.height, 1280);
+  EXPECT_FLOAT_EQ(*w.options.dpi, 326);
+  EXPECT_EQ(w.options.screenshotPath, "out/last.png");
+  EXPECT_DOUBLE_EQ(*w.options.screenshotEvery, 0.5);
+  EXPECT_EQ(w.options.outDir, "shots");
+  auto d = ParseCommandLine({});
+  EXPECT_EQ(d.options.width, 540);
+  EXPECT_EQ(d.options.height, 960);
 }
 
 TEST(CommandLine, RejectsBadInputNamingIt) {
@@ -32,6 +46,26 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--seed", "99999999999"}, "--seed expects a 32-bit integer, got '99999999999'"},
       {{"--settings"}, "--settings needs a file path"},
       {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be combined"},
+      {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be combined"},
+      {{"--size"}, "--size needs a size such as 540x960"},
+      {{"--size", "540"}, "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '540'"},
+      {{"--size", "0x960"}, "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '0x960'"},
+      {{"--size", "540x-9"}, "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '540x-9'"},
+      {{"--size", "99999x960"},
+       "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '99999x960'"},
+      {{"--dpi"}, "--dpi needs a number of dots per inch"},
+      {{"--dpi", "0"}, "--dpi expects a positive number of dots per inch, got '0'"},
+      {{"--dpi", "wide"}, "--dpi expects a positive number of dots per inch, got 'wide'"},
+      {{"--screenshot"}, "--screenshot needs a file path ending in .png"},
+      {{"--screenshot", "shot.jpg"}, "--screenshot expects a path ending in .png, got 'shot.jpg'"},
+      {{"--screenshot-every", "0", "--out", "d"},
+       "--screenshot-every expects a positive number of seconds, got '0'"},
+      {{"--screenshot-every"}, "--screenshot-every needs a number of seconds"},
+      {{"--screenshot-every", "1"}, "--screenshot-every needs --out DIR"},
+      {{"--out", "d"}, "--out only goes with --screenshot-every"},
+      {{"--out"}, "--out needs a directory"},
+      {{"--headless", "--screenshot", "a.png"},
+       "screenshots need a renderer: use --offscreen instead of --headless"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);
