@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -30,7 +31,8 @@ class Object {
   ObjectHandle handle() const { return handle_; }
   virtual std::string_view GetTypeName() const { return "Object"; }
 
-  // The live object behind a handle, or null when it has been destroyed.
+  // The live object behind a handle, or null when it has been destroyed. Inline: every
+  // Ref read goes through it.
   static Object* Resolve(ObjectHandle handle);
   static size_t LiveCount();
 
@@ -46,6 +48,35 @@ class Object {
   uint64_t id_ = 0;
   ObjectHandle handle_;
 };
+
+namespace detail {
+
+// One slot per live object; a slot is reused with the next generation.
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+
+struct ObjectTable {
+  std::vector<ObjectSlot> slots{ObjectSlot{}};  // slot 0 stays empty so that {0,0} is "none"
+  std::vector<uint32_t> freeSlots;
+  uint64_t nextId = 1;
+  size_t live = 0;
+};
+
+inline ObjectTable& Objects() {
+  static ObjectTable table;
+  return table;
+}
+
+}  // namespace detail
+
+inline Object* Object::Resolve(ObjectHandle handle) {
+  const auto& slots = detail::Objects().slots;
+  if (handle.index >= slots.size()) return nullptr;
+  const detail::ObjectSlot& slot = slots[handle.index];
+  return slot.generation == handle.generation ? slot.object : nullptr;
+}
 
 // Nulls a destroyed object exactly like the engine's "== null" test: true when the
 // pointer is null or the object is gone.

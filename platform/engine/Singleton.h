@@ -44,20 +44,24 @@ T* ResolveSingleton(Ref<T>& cache, const char* prefix, bool persist) {
   return cache.get();
 }
 
+// The read both kinds share: none (with a warning) while quitting, else resolve.
+template <class T>
+T* ReadSingleton(Ref<T>& cache, const char* prefix, bool persist) {
+  if (Application::isQuitting()) {
+    Log::Warning("The instance of " + std::string(TypeNameOf<T>()) +
+                 " is not available while the application is quitting.");
+    return nullptr;
+  }
+  return ResolveSingleton<T>(cache, prefix, persist);
+}
+
 }  // namespace detail
 
 template <class T>
 class GlobalSingleton : public Component {
  public:
   // The one instance, found or created; none (with a warning) while quitting.
-  static T* Instance() {
-    if (Application::isQuitting()) {
-      Log::Warning("The instance of " + std::string(TypeNameOf<T>()) +
-                   " is not available while the application is quitting.");
-      return nullptr;
-    }
-    return detail::ResolveSingleton<T>(instance_, "(global singleton) ", true);
-  }
+  static T* Instance() { return detail::ReadSingleton<T>(instance_, "(global singleton) ", true); }
   static bool HasInstance() { return static_cast<bool>(instance_); }
   static void ResetForTests() { instance_.reset(); }
 
@@ -82,14 +86,7 @@ class SceneSingleton : public Component {
  public:
   // The instance of the loaded scenes, found or created; none while quitting. Once
   // its scene has been closed the next read finds or creates a new one.
-  static T* Instance() {
-    if (Application::isQuitting()) {
-      Log::Warning("The instance of " + std::string(TypeNameOf<T>()) +
-                   " is not available while the application is quitting.");
-      return nullptr;
-    }
-    return detail::ResolveSingleton<T>(instance_, "(scene singleton) ", false);
-  }
+  static T* Instance() { return detail::ReadSingleton<T>(instance_, "(scene singleton) ", false); }
   static bool HasInstance() { return static_cast<bool>(instance_); }
   static void ResetForTests() { instance_.reset(); }
 
