@@ -16,6 +16,9 @@
 #if VR_HAS_AUDIO
 #include "platform/audio/AudioTypes.h"
 #endif
+#if VR_HAS_UI
+#include "platform/ui/UiTypes.h"
+#endif
 #if VR_HAS_CORE
 #include "core/CoreTypes.h"
 #endif
@@ -37,6 +40,9 @@ void RegisterAssetTypes() {
 #endif
 #if VR_HAS_AUDIO
   Platform::RegisterAudioTypes();
+#endif
+#if VR_HAS_UI
+  Platform::RegisterUiTypes();
 #endif
 #if VR_HAS_CORE
   Talvo::Hestor::Common::RegisterCoreTypes();

@@ -1,6 +1,8 @@
 // Button clicks.
 #include "platform/ui/Button.h"
 
+#include "platform/ui/UIEventField.h"
+
 namespace Platform {
 
 void Button::OnPointerClick(const PointerEventData&) {
@@ -10,6 +12,12 @@ void Button::OnPointerClick(const PointerEventData&) {
 void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   onClick.Invoke();
+}
+
+void Button::Reflect(Visitor& v) {
+  Selectable::Reflect(v);
+  v.Field("onClick", onClick);
+  v.Method("Press", &Button::Press);
 }
 
 }  // namespace Platform

@@ -15,6 +15,8 @@ class Button final : public Selectable, public IPointerClickHandler {
   void OnPointerClick(const PointerEventData& eventData) override;
   // A click from code (keyboard submit, bots): ignored unless active and interactable.
   void Press();
+
+  void Reflect(Visitor& v) override;
 };
 
 }  // namespace Platform

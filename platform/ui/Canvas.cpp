@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/assets/Visitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Screen.h"
 
@@ -44,6 +45,13 @@ void Canvas::ApplyScreenLayout() const {
   Transform& t = transform();
   t.SetLocalPosition({0, 0, t.localPosition().z});
   t.SetLocalScale({s, s, 1});
+}
+
+void Canvas::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("sortingOrder", sortingOrder_);
+  v.Field("referenceResolution", referenceResolution);
+  v.Field("matchWidthOrHeight", matchWidthOrHeight);
 }
 
 }  // namespace Platform

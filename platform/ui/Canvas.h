@@ -35,6 +35,8 @@ class Canvas final : public Component {
   // Makes the root canvas's Transform map canvas units to pixels (origin bottom-left).
   void ApplyScreenLayout() const;
 
+  void Reflect(Visitor& v) override;
+
  private:
   int32_t sortingOrder_ = 0;
 };

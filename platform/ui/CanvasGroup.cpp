@@ -1,6 +1,7 @@
 // The combined effect of the canvas groups above an object.
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/assets/Visitor.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Platform {
@@ -41,6 +42,14 @@ bool CanvasGroup::BlocksRaycasts(const SceneObject& object) {
   bool blocks = true;
   ForEachGroup(object, [&](const CanvasGroup& g) { return blocks = g.blocksRaycasts; });
   return blocks;
+}
+
+void CanvasGroup::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("alpha", alpha);
+  v.Field("interactable", interactable);
+  v.Field("blocksRaycasts", blocksRaycasts);
+  v.Field("ignoreParentGroups", ignoreParentGroups);
 }
 
 }  // namespace Platform

@@ -26,6 +26,8 @@ class CanvasGroup final : public Component {
   static bool AllowsInteraction(const SceneObject& object);
   // False when an enabled group on or above the object lets pointers through.
   static bool BlocksRaycasts(const SceneObject& object);
+
+  void Reflect(Visitor& v) override;
 };
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIEventField.h"
 #include "platform/ui/UIFactory.h"
 
 namespace Platform {
@@ -120,6 +121,24 @@ void Dropdown::OnDisable() {
 
 void Dropdown::OnDestroy() {
   Hide();
+}
+
+void Dropdown::OptionData::Reflect(Visitor& v) {
+  v.Field("text", text);
+}
+
+void Dropdown::Reflect(Visitor& v) {
+  Selectable::Reflect(v);
+  v.Field("options", options);
+  v.Field("captionText", captionText);
+  v.Field("onValueChanged", onValueChanged);
+  v.Field("itemHeight", itemHeight);
+  int32_t selected = value_;
+  v.Field("value", selected);
+  value_ = Clamp(selected);
+  v.Method("SetValue", &Dropdown::SetValue);
+  v.Method("Show", &Dropdown::Show);
+  v.Method("Hide", &Dropdown::Hide);
 }
 
 }  // namespace Platform

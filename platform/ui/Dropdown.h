@@ -18,6 +18,8 @@ class Dropdown final : public Selectable, public IPointerClickHandler {
  public:
   struct OptionData {
     std::string text;
+
+    void Reflect(Visitor& v);
   };
 
   std::vector<OptionData> options;
@@ -45,6 +47,9 @@ class Dropdown final : public Selectable, public IPointerClickHandler {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  // "value" is clamped to the options like SetValue, so data never selects past them.
+  void Reflect(Visitor& v) override;
 
  private:
   int32_t Clamp(int32_t value) const;

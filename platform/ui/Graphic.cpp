@@ -1,6 +1,7 @@
 // Graphic basics shared by images and text.
 #include "platform/ui/Graphic.h"
 
+#include "platform/assets/Visitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,6 +27,12 @@ Color Graphic::drawColor() const {
   float groupAlpha = CanvasGroup::AlphaOf(sceneObject());
   return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
           color_.a * tint_.a * groupAlpha};
+}
+
+void Graphic::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("color", color_);
+  v.Field("raycastTarget", raycastTarget);
 }
 
 }  // namespace Platform

@@ -29,6 +29,9 @@ class Graphic : public Component {
   // The colour as drawn: colour × tint, with the alpha of the canvas groups above.
   Color drawColor() const;
 
+  // "color" and "raycastTarget"; the tint belongs to the controls' state.
+  void Reflect(Visitor& v) override;
+
  private:
   Color color_ = Color::white();
   Color tint_ = Color::white();

@@ -1,6 +1,7 @@
 // The filled part of an image.
 #include "platform/ui/Image.h"
 
+#include "platform/assets/Visitor.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -16,6 +17,17 @@ Rect Image::filledScreenRect() const {
   }
   float h = r.height * fillAmount_;
   return {r.x, fillOrigin == 0 ? r.y : r.y + r.height - h, r.width, h};
+}
+
+void Image::Reflect(Visitor& v) {
+  Graphic::Reflect(v);
+  v.Field("type", type);
+  v.Field("fillMethod", fillMethod);
+  v.Field("fillOrigin", fillOrigin);
+  v.Field("sprite", sprite);
+  float amount = fillAmount_;
+  v.Field("fillAmount", amount);
+  SetFillAmount(amount);
 }
 
 }  // namespace Platform

@@ -1,8 +1,10 @@
 // Image: a filled rectangle, optionally cut to a fill amount (health bars, level bars).
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "platform/assets/FieldTypeOf.h"
 #include "platform/ui/Graphic.h"
 
 namespace Platform {
@@ -28,8 +30,19 @@ class Image final : public Graphic {
   // The part of the rectangle that is drawn, in screen pixels.
   Rect filledScreenRect() const;
 
+  void Reflect(Visitor& v) override;
+
  private:
   float fillAmount_ = 1;
 };
+
+constexpr auto EnumNames(Image::Type) {
+  return std::array<EnumName<Image::Type>, 2>{
+      {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}}};
+}
+constexpr auto EnumNames(Image::FillMethod) {
+  return std::array<EnumName<Image::FillMethod>, 2>{
+      {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}}};
+}
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputEvent.h"
+#include "platform/ui/UIEventField.h"
 
 namespace Platform {
 namespace {
@@ -145,6 +146,23 @@ void InputField::RefreshDisplay() {
                                                     : text_);
   }
   if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
+}
+
+void InputField::Reflect(Visitor& v) {
+  Selectable::Reflect(v);
+  v.Field("contentType", contentType);
+  v.Field("characterLimit", characterLimit);
+  v.Field("textComponent", textComponent);
+  v.Field("placeholder", placeholder);
+  v.Field("onValueChanged", onValueChanged);
+  v.Field("onEndEdit", onEndEdit);
+  v.Field("onSubmit", onSubmit);
+  std::string value = text_;
+  v.Field("text", value);
+  if (value != text_) text_ = Filtered("", value);
+  v.Method("SetText", &InputField::SetText);
+  v.Method("ActivateInputField", &InputField::ActivateInputField);
+  v.Method("DeactivateInputField", &InputField::DeactivateInputField);
 }
 
 }  // namespace Platform

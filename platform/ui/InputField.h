@@ -2,9 +2,11 @@
 // typed text and keys from the event system, filtered by its content type and limit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "platform/assets/FieldTypeOf.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEvent.h"
@@ -49,6 +51,9 @@ class InputField final : public Selectable,
   void OnEnable() override;
   void OnDisable() override;
 
+  // "text" passes the content type and limit like SetText.
+  void Reflect(Visitor& v) override;
+
  private:
   // The text after appending what passes the content type and the limit.
   std::string Filtered(const std::string& base, const std::string& typed) const;
@@ -59,5 +64,14 @@ class InputField final : public Selectable,
   std::string textAtFocus_;
   bool focused_ = false;
 };
+
+constexpr auto EnumNames(InputField::ContentType) {
+  using C = InputField::ContentType;
+  return std::array<EnumName<C>, 5>{{{"Standard", C::Standard},
+                                     {"IntegerNumber", C::IntegerNumber},
+                                     {"DecimalNumber", C::DecimalNumber},
+                                     {"Alphanumeric", C::Alphanumeric},
+                                     {"Password", C::Password}}};
+}
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/Visitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -110,6 +111,40 @@ Rect RectTransform::screenRect() const {
   Vector2 lo = corners[0], hi = corners[0];
   for (const auto& c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
   return Rect::MinMax(lo, hi);
+}
+
+void RectTransform::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("anchorMin", anchorMin_);
+  v.Field("anchorMax", anchorMax_);
+  v.Field("pivot", pivot_);
+  v.Field("sizeDelta", sizeDelta_);
+  // Reading the live value would sync the Transform, which a prototype in a template (or a
+  // copy not yet alive) must not do; there the unsynced offset is what data last saw.
+  Vector2 current;
+  if (dataPosition_) {
+    current = *dataPosition_;
+  } else if (wasCreated()) {
+    current = anchoredPosition();
+  } else {
+    const Vector3& p = transform().localPosition();
+    current = Vector2(p.x, p.y) - appliedReference_;
+  }
+  Vector2 position = current;
+  v.Field("anchoredPosition", position);
+  if (position == current) return;
+  if (wasCreated()) {
+    SetAnchoredPosition(position);
+  } else {
+    dataPosition_ = position;
+  }
+}
+
+void RectTransform::EngineOnCreate() {
+  if (!dataPosition_) return;
+  const Vector2 position = *dataPosition_;
+  dataPosition_.reset();
+  SetAnchoredPosition(position);
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Rect.h"
@@ -46,6 +47,11 @@ class RectTransform final : public Component {
   // The nearest enabled Canvas on this object or above it.
   Canvas* canvas() const;
 
+  // "anchoredPosition" from data depends on the parent's rectangle, so it is applied
+  // once the element comes alive, inside its final hierarchy.
+  void Reflect(Visitor& v) override;
+  void EngineOnCreate() override;
+
  private:
   // Brings the Transform's local position along when the anchor reference point moved
   // (the parent was resized), so that anchoredPosition stays what it was.
@@ -58,6 +64,7 @@ class RectTransform final : public Component {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 sizeDelta_{100, 100};
   mutable Vector2 appliedReference_{0, 0};
+  std::optional<Vector2> dataPosition_;
 };
 
 }  // namespace Platform

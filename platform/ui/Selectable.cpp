@@ -1,6 +1,7 @@
 // Pressed state, interactability and the state tint of the controls.
 #include "platform/ui/Selectable.h"
 
+#include "platform/assets/Visitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -50,6 +51,22 @@ void Selectable::RefreshTint() {
                               : colors.normalColor;
   float m = colors.colorMultiplier;
   g->SetTint({c.r * m, c.g * m, c.b * m, c.a * m});
+}
+
+void ColorBlock::Reflect(Visitor& v) {
+  v.Field("normalColor", normalColor);
+  v.Field("pressedColor", pressedColor);
+  v.Field("disabledColor", disabledColor);
+  v.Field("colorMultiplier", colorMultiplier);
+}
+
+void Selectable::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  // Straight into the member: the tint follows from OnEnable once the control is alive.
+  v.Field("interactable", interactable_);
+  v.Field("targetGraphic", targetGraphic);
+  v.Field("colors", colors);
+  v.Method("SetInteractable", &Selectable::SetInteractable);
 }
 
 }  // namespace Platform

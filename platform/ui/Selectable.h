@@ -15,6 +15,8 @@ struct ColorBlock {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float colorMultiplier = 1;
+
+  void Reflect(Visitor& v);
 };
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
@@ -35,6 +37,8 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void OnDisable() override;
   // Canvas groups can change at any time; the tint follows them once per frame.
   void LateUpdate() override;
+
+  void Reflect(Visitor& v) override;
 
  protected:
   void RefreshTint();

@@ -1,6 +1,8 @@
 // Text labels: markup handling; layout happens in the renderer.
 #include "platform/ui/Text.h"
 
+#include "platform/assets/Visitor.h"
+
 namespace Platform {
 
 std::vector<TextRun> Text::runs() const {
@@ -11,6 +13,16 @@ std::vector<TextRun> Text::runs() const {
 
 std::string Text::plainText() const {
   return richText ? RichText::StripTags(text_) : text_;
+}
+
+void Text::Reflect(Visitor& v) {
+  Graphic::Reflect(v);
+  v.Field("text", text_);
+  v.Field("fontSize", fontSize);
+  v.Field("alignment", alignment);
+  v.Field("richText", richText);
+  v.Field("wordWrap", wordWrap);
+  v.Method("SetText", &Text::SetText);
 }
 
 }  // namespace Platform

@@ -2,9 +2,11 @@
 // lays it out in the label's rectangle at the given size and alignment.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/assets/FieldTypeOf.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 
@@ -22,6 +24,17 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight
 };
+constexpr auto EnumNames(TextAnchor) {
+  return std::array<EnumName<TextAnchor>, 9>{{{"UpperLeft", TextAnchor::UpperLeft},
+                                              {"UpperCenter", TextAnchor::UpperCenter},
+                                              {"UpperRight", TextAnchor::UpperRight},
+                                              {"MiddleLeft", TextAnchor::MiddleLeft},
+                                              {"MiddleCenter", TextAnchor::MiddleCenter},
+                                              {"MiddleRight", TextAnchor::MiddleRight},
+                                              {"LowerLeft", TextAnchor::LowerLeft},
+                                              {"LowerCenter", TextAnchor::LowerCenter},
+                                              {"LowerRight", TextAnchor::LowerRight}}};
+}
 
 class Text final : public Graphic {
   PLATFORM_TYPE_NAME(Text)
@@ -41,6 +54,8 @@ class Text final : public Graphic {
   std::vector<TextRun> runs() const;
   // What the label reads without markup.
   std::string plainText() const;
+
+  void Reflect(Visitor& v) override;
 
  private:
   std::string text_;

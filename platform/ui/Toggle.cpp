@@ -1,6 +1,8 @@
 // Toggle state and its check graphic.
 #include "platform/ui/Toggle.h"
 
+#include "platform/ui/UIEventField.h"
+
 namespace Platform {
 
 void Toggle::SetIsOn(bool on) {
@@ -25,6 +27,15 @@ void Toggle::OnEnable() {
 
 void Toggle::ShowGraphic() {
   if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+}
+
+void Toggle::Reflect(Visitor& v) {
+  Selectable::Reflect(v);
+  v.Field("graphic", graphic);
+  v.Field("onValueChanged", onValueChanged);
+  // The check graphic follows from OnEnable, without notifying.
+  v.Field("isOn", isOn_);
+  v.Method("SetIsOn", &Toggle::SetIsOn);
 }
 
 }  // namespace Platform

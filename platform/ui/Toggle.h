@@ -22,6 +22,8 @@ class Toggle final : public Selectable, public IPointerClickHandler {
   void OnPointerClick(const PointerEventData& eventData) override;
   void OnEnable() override;
 
+  void Reflect(Visitor& v) override;
+
  private:
   void ShowGraphic();
   bool isOn_ = true;
