@@ -10,6 +10,10 @@
 #include "core/ModuleManagement/ModuleRegistry.h"
 #include "core/SplashScreen/SplashScreenConfigModule.h"
 #include "core/SplashScreen/SplashScreenController.h"
+#include "core/StateMachine/StateMachine.h"
+#include "core/Utility/DestroyOnInit.h"
+#include "core/Utility/RotateAround.h"
+#include "core/Utility/TriggerEventAdapter.h"
 #include "platform/assets/TypeRegistry.h"
 
 namespace Talvo::Hestor::Common {
@@ -25,6 +29,10 @@ void RegisterCoreTypes() {
   RegisterType<MenuManagement::MenuManager>();
   RegisterType<::Talvo::Common::Input::SinglePointerRunnerInputHandler>();
   RegisterType<::Talvo::Common::Input::Demo::Drag::RunnerController>();
+  RegisterType<::Talvo::Hestor::StateMachine::StateMachine>();
+  RegisterType<Utility::DestroyOnInit>();
+  RegisterType<RotateAround>();
+  RegisterType<Utility::TriggerEventAdapter>();
 }
 
 }  // namespace Talvo::Hestor::Common

@@ -84,4 +84,9 @@ void StateMachine::OnDisable() {
   if (State* state = CurrentState()) state->Exit();
 }
 
+void StateMachine::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("states", states);
+}
+
 }  // namespace Talvo::Hestor::StateMachine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/StateMachine/State.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Ref.h"
 
 namespace Talvo::Hestor::StateMachine {
@@ -35,6 +36,7 @@ class StateMachine : public Platform::Component {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void Transition(int32_t index);

@@ -6,6 +6,11 @@
 
 namespace Talvo::Hestor::Common::Utility {
 
+void DestroyOnInit::Reflect(Platform::Visitor& v) {
+  InitActionComponent::Reflect(v);
+  v.Field("immediate", immediate);
+}
+
 void DestroyOnInit::PerformAction() {
   Platform::SceneObject& object = sceneObject();
   if (immediate) {

@@ -13,6 +13,8 @@ class DestroyOnInit : public InitActionComponent {
   // At once instead of at the end of the frame.
   bool immediate = false;
 
+  void Reflect(Platform::Visitor& v) override;
+
  protected:
   void PerformAction() override;
 };

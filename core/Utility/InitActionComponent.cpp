@@ -15,4 +15,9 @@ void InitActionComponent::OnStart() {
   if (actionTime == InitMoment::BeforeFirstFrame) PerformAction();
 }
 
+void InitActionComponent::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("actionTime", actionTime);
+}
+
 }  // namespace Talvo::Hestor::Common::Utility

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Utility/InitMoment.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
 namespace Talvo::Hestor::Common::Utility {
@@ -16,6 +17,7 @@ class InitActionComponent : public Platform::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
+  void Reflect(Platform::Visitor& v) override;
 
  protected:
   virtual void PerformAction() = 0;

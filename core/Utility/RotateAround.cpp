@@ -21,4 +21,10 @@ void RotateAround::Update() {
   transform().Rotate(euler, Platform::Space::Self);
 }
 
+void RotateAround::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("rotateAxis", rotateAxis);
+  v.Field("rotateSpeed", rotateSpeed);
+}
+
 }  // namespace Talvo::Hestor::Common

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Utility/RotateAxis.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
 namespace Talvo::Hestor::Common {
@@ -16,6 +17,7 @@ class RotateAround : public Platform::Component {
   float rotateSpeed = 0;
 
   void Update() override;
+  void Reflect(Platform::Visitor& v) override;
 };
 
 }  // namespace Talvo::Hestor::Common
