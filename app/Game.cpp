@@ -5,12 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/CoreTypes.h"
 #include "core/ModuleManagement/Bootstrapper.h"
 #include "core/Utility/BuildSceneList.h"
-#if VR_HAS_LEVELS
-#include "levels/LevelManagementTypes.h"
-#endif
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -19,6 +15,7 @@
 #include "platform/prefs/DefaultSettingsPath.h"
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
+#include "tools/AssetTypes.h"
 #if VR_HAS_HOST
 #include <memory>
 #include <vector>
@@ -114,11 +111,9 @@ int RunGame(const Options& options) {
   Runtime runtime;
   // At exit (and whenever the host pauses) the store is made durable.
   runtime.quitting.Add([] { Settings::Current().Save(); });
-  // The framework's start-up entry: its modules come to life before the first scene loads.
-  Talvo::Hestor::Common::RegisterCoreTypes();
-#if VR_HAS_LEVELS
-  Talvo::Hestor::Common::LevelManagement::RegisterLevelManagementTypes();
-#endif
+  // Every type data files may name, then the framework's start-up entry: its modules come
+  // to life before the first scene loads.
+  Tools::RegisterAssetTypes();
   Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
 #if VR_HAS_HOST
   // The splash, then the engine demo as the scene at build index 1 until the game has one.

@@ -1,6 +1,6 @@
 // Every library whose components or data assets appear in assets/ adds its registration
-// call here (and links itself to validate-assets in tools/CMakeLists.txt), so that the
-// validator knows the same types as the game.
+// call here (and its target to tools/CMakeLists.txt); the game and the validator both call
+// RegisterAssetTypes, so they know the same types.
 #include "tools/AssetTypes.h"
 
 #include "platform/assets/TypeRegistry.h"
