@@ -3,19 +3,10 @@
 // vector of std::function (the floor). Heap allocations per operation are counted.
 #include <benchmark/benchmark.h>
 
-// The counting operator new below is seen inlined into the libraries' own new/delete pairs,
-// which GCC then takes for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
 #if VR_BENCH_SIGCXX
@@ -27,34 +18,11 @@
 
 #include "core/EventBus/EventBus.h"
 #include "core/EventBus/EventBusConfigModule.h"
+#include "bench/support/AllocationCounter.h"
 #include "platform/app/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"
 
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -83,7 +51,7 @@ class SinkComponent : public Platform::Component {
 
 void Counters(benchmark::State& state, uint64_t allocationsBefore) {
   state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - allocationsBefore) /
+      benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocationsBefore) /
                          static_cast<double>(state.iterations()));
 }
 
@@ -106,7 +74,7 @@ void BM_EventBus_Emit(benchmark::State& state) {
   std::vector<Sink> sinks(static_cast<size_t>(state.range(0)));
   for (Sink& s : sinks) Bus::AddListener({&s, &Sink::On});
   Hit hit{1};
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     Bus::Emit(nullptr, hit);
     benchmark::ClobberMemory();
@@ -126,7 +94,7 @@ void BM_EventBus_EmitToComponents(benchmark::State& state) {
     sinks.push_back(&Platform::SceneObject::Create("sink").AddComponent<SinkComponent>());
   for (SinkComponent* s : sinks) Bus::AddListener({s, &SinkComponent::On});
   Hit hit{1};
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     Bus::Emit(nullptr, hit);
     benchmark::ClobberMemory();
@@ -142,7 +110,7 @@ void BM_EventBus_AddRemoveAmong64(benchmark::State& state) {
   std::vector<Sink> sinks(64);
   for (Sink& s : sinks) Bus::AddListener({&s, &Sink::On});
   Sink extra;
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     Bus::AddListener({&extra, &Sink::On});
     Bus::RemoveListener({&extra, &Sink::On});
@@ -159,7 +127,7 @@ void BM_StdFunctionVector_Emit(benchmark::State& state) {
   std::vector<std::function<Handler>> handlers;
   for (Sink& s : sinks) handlers.emplace_back([p = &s](Object* o, const Hit& e) { p->On(o, e); });
   Hit hit{1};
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     for (const auto& h : handlers) h(nullptr, hit);
     benchmark::ClobberMemory();
@@ -181,7 +149,7 @@ void BM_StdFunctionVector_AddRemoveAmong64(benchmark::State& state) {
   for (Sink& s : sinks)
     handlers.push_back({next++, [p = &s](Object* o, const Hit& e) { p->On(o, e); }});
   Sink extra;
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     uint64_t id = next++;
     handlers.push_back({id, [p = &extra](Object* o, const Hit& e) { p->On(o, e); }});
@@ -199,7 +167,7 @@ void BM_Sigc_Emit(benchmark::State& state) {
   sigc::signal<Handler> signal;
   for (Sink& s : sinks) signal.connect(sigc::mem_fun(s, &Sink::On));
   Hit hit{1};
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     signal.emit(nullptr, hit);
     benchmark::ClobberMemory();
@@ -214,7 +182,7 @@ void BM_Sigc_AddRemoveAmong64(benchmark::State& state) {
   sigc::signal<Handler> signal;
   for (Sink& s : sinks) signal.connect(sigc::mem_fun(s, &Sink::On));
   Sink extra;
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     sigc::connection c = signal.connect(sigc::mem_fun(extra, &Sink::On));
     c.disconnect();
@@ -230,7 +198,7 @@ void BM_BoostSignals2_Emit(benchmark::State& state) {
   boost::signals2::signal<Handler> signal;
   for (Sink& s : sinks) signal.connect([p = &s](Object* o, const Hit& e) { p->On(o, e); });
   Hit hit{1};
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     signal(nullptr, hit);
     benchmark::ClobberMemory();
@@ -245,7 +213,7 @@ void BM_BoostSignals2_AddRemoveAmong64(benchmark::State& state) {
   boost::signals2::signal<Handler> signal;
   for (Sink& s : sinks) signal.connect([p = &s](Object* o, const Hit& e) { p->On(o, e); });
   Sink extra;
-  uint64_t before = gAllocations.load();
+  uint64_t before = Bench::AllocationCount();
   for (auto _ : state) {
     boost::signals2::connection c =
         signal.connect([p = &extra](Object* o, const Hit& e) { p->On(o, e); });

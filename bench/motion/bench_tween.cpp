@@ -2,12 +2,9 @@
 // libclaw-tween, and the cost and heap traffic of creating a tween on a warm pool.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -15,37 +12,12 @@
 #include <claw/tween/single_tweener.hpp>
 #include <claw/tween/tweener_group.hpp>
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/app/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenSystem.h"
 
-// Every heap allocation of the program is counted, so that "allocates nothing" is measured
-// rather than assumed.
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 using namespace Platform;
 
@@ -115,11 +87,11 @@ void BM_CreateTween_WarmPool(benchmark::State& state) {
   constexpr int kBatch = 1000;
   uint64_t allocations = 0, created = 0;
   for (auto _ : state) {
-    uint64_t before = gAllocations.load(std::memory_order_relaxed);
+    uint64_t before = Bench::AllocationCount();
     for (int i = 0; i < kBatch; ++i)
       benchmark::DoNotOptimize(
           DOMove(scene.objects[static_cast<size_t>(i)]->transform(), EndOf(i), 1.0f));
-    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    allocations += Bench::AllocationCount() - before;
     created += kBatch;
     state.PauseTiming();
     tweens.KillAll();
