@@ -113,6 +113,16 @@ std::optional<std::string> AssetDatabase::TopLevelPath(std::string_view text, As
   return path;
 }
 
+bool AssetDatabase::ReadEntryDocument(const std::string& path, FileContext* from, const char* what,
+                                      std::unique_ptr<JsonDocument>& document) {
+  ReadResult read = ReadDocument(path, from, document);
+  if (read == ReadResult::Invalid) {
+    RememberFailure(path);
+    NoteFailure(path, from, what);
+  }
+  return read == ReadResult::Ok;
+}
+
 AssetDatabase::ReadResult AssetDatabase::ReadDocument(const std::string& path, FileContext* from,
                                                       std::unique_ptr<JsonDocument>& document) {
   std::string found;
@@ -196,14 +206,7 @@ DataAsset* AssetDatabase::LoadAssetEntry(const std::string& path, FileContext* f
     return nullptr;
   }
   std::unique_ptr<JsonDocument> file;
-  ReadResult read = ReadDocument(path, from, file);
-  if (read != ReadResult::Ok) {
-    if (read == ReadResult::Invalid) {
-      RememberFailure(path);
-      NoteFailure(path, from, "data asset");
-    }
-    return nullptr;
-  }
+  if (!ReadEntryDocument(path, from, "data asset", file)) return nullptr;
 
   const JsonValue& document = file->root();
   FileContext context(path, errors_, *this);
@@ -311,14 +314,7 @@ ObjectTemplate* AssetDatabase::LoadTemplateEntry(const std::string& path, FileCo
     return nullptr;
   }
   std::unique_ptr<JsonDocument> file;
-  ReadResult read = ReadDocument(path, from, file);
-  if (read != ReadResult::Ok) {
-    if (read == ReadResult::Invalid) {
-      RememberFailure(path);
-      NoteFailure(path, from, "template");
-    }
-    return nullptr;
-  }
+  if (!ReadEntryDocument(path, from, "template", file)) return nullptr;
   Runtime* runtime = Runtime::TryCurrent();
   if (!runtime) {
     errors_.push_back(

@@ -85,6 +85,10 @@ class AssetDatabase final : private ReferenceLoader {
   enum class ReadResult { Ok, Unreadable, Invalid };
   ReadResult ReadDocument(const std::string& path, FileContext* from,
                           std::unique_ptr<JsonDocument>& document);
+  // ReadDocument for a database entry: a file that is there but invalid is remembered as
+  // failed and noted against `from`; true when the document was read.
+  bool ReadEntryDocument(const std::string& path, FileContext* from, const char* what,
+                         std::unique_ptr<JsonDocument>& document);
   void RememberFailure(const std::string& path);
   void NoteFailure(const std::string& path, FileContext* from, const char* what);
   std::optional<std::string> TopLevelPath(std::string_view path, AssetKind kind);

@@ -61,6 +61,14 @@ inline void SetWorldPosition(Transform& t, const Vector3& p) {
   }
 }
 
+inline void WritePosition(Transform& t, const Vector3& p, bool world) {
+  if (world) {
+    SetWorldPosition(t, p);
+  } else {
+    t.SetLocalPosition(p);
+  }
+}
+
 inline Transform* TransformOf(ObjectHandle handle) {
   Object* o = Object::Resolve(handle);
   return o ? &static_cast<SceneObject*>(o)->transform() : nullptr;
@@ -491,11 +499,7 @@ void TweenSystem::ApplyToTransform(const Record& r, Transform& transform, float 
     case Kind::LocalMove: {
       Vector3 v = Mix(V3(r.from), V3(r.to), e);
       if (r.snapping) v = Snap(v);
-      if (r.kind == Kind::Move) {
-        SetWorldPosition(*t, v);
-      } else {
-        t->SetLocalPosition(v);
-      }
+      WritePosition(*t, v, r.kind == Kind::Move);
       break;
     }
     case Kind::MoveAxis:
@@ -505,11 +509,7 @@ void TweenSystem::ApplyToTransform(const Record& r, Transform& transform, float 
       Vector3 p = world ? t->position() : t->localPosition();
       float v = Mix(r.from.x, r.to.x, e);
       p[r.axis] = r.snapping ? std::round(v) : v;
-      if (world) {
-        SetWorldPosition(*t, p);
-      } else {
-        t->SetLocalPosition(p);
-      }
+      WritePosition(*t, p, world);
       break;
     }
     case Kind::Jump:
@@ -522,11 +522,7 @@ void TweenSystem::ApplyToTransform(const Record& r, Transform& transform, float 
       if (e >= 1) s = 0;
       v.y += r.power * 4 * s * (1 - s);
       if (r.snapping) v = Snap(v);
-      if (r.kind == Kind::Jump) {
-        SetWorldPosition(*t, v);
-      } else {
-        t->SetLocalPosition(v);
-      }
+      WritePosition(*t, v, r.kind == Kind::Jump);
       break;
     }
     case Kind::Rotate:
