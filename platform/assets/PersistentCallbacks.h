@@ -68,9 +68,9 @@ class PersistentCallbacks {
 
 namespace detail {
 
-template <class... Args>
-class CallbacksFieldTypeOf final
-    : public TypedField<PersistentCallbacks<Args...>, CallbacksFieldType> {
+// What every field type of a handler list shares: its name and its argument's type.
+template <class Value, class... Args>
+class CallbacksFieldOf : public TypedField<Value, CallbacksFieldType> {
  public:
   std::string Name() const override {
     const FieldType* arg = argument();
@@ -83,6 +83,11 @@ class CallbacksFieldTypeOf final
       return nullptr;
     }
   }
+};
+
+template <class... Args>
+class CallbacksFieldTypeOf final : public CallbacksFieldOf<PersistentCallbacks<Args...>, Args...> {
+ public:
   std::vector<BoundCall> Get(const void* value) const override {
     return static_cast<const PersistentCallbacks<Args...>*>(value)->persistentCalls();
   }

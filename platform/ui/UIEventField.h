@@ -44,19 +44,8 @@ struct CodeBoundUiCall {
 };
 
 template <class... Args>
-class UIEventFieldTypeOf final : public TypedField<UIEvent<Args...>, CallbacksFieldType> {
+class UIEventFieldTypeOf final : public CallbacksFieldOf<UIEvent<Args...>, Args...> {
  public:
-  std::string Name() const override {
-    const FieldType* arg = argument();
-    return arg ? "callbacks taking " + arg->Name() : "callbacks";
-  }
-  const FieldType* argument() const override {
-    if constexpr (sizeof...(Args) == 1) {
-      return &FieldTypeOf<std::remove_cvref_t<Args>...>();
-    } else {
-      return nullptr;
-    }
-  }
   std::vector<BoundCall> Get(const void* value) const override {
     std::vector<BoundCall> out;
     for (const auto& call : static_cast<const UIEvent<Args...>*>(value)->persistentCalls()) {
