@@ -30,3 +30,17 @@ function(vr_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   vr_warnings(${name})
 endfunction()
+
+# vr_register_types(<target> HEADER <header> FUNCTION <qualified function>): the library
+# <target> registers the types data files may name by calling <function>, declared in
+# <header> (a path from the repository root). The game and validate-assets call every
+# declared function, in the order the libraries were added (lowest layer first).
+function(vr_register_types target)
+  cmake_parse_arguments(R "" "HEADER;FUNCTION" "" ${ARGN})
+  if(NOT R_HEADER OR NOT R_FUNCTION)
+    message(FATAL_ERROR "vr_register_types(${target}): HEADER and FUNCTION are required")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VR_TYPE_LIBRARIES ${target})
+  set_property(GLOBAL APPEND PROPERTY VR_TYPE_HEADERS ${R_HEADER})
+  set_property(GLOBAL APPEND PROPERTY VR_TYPE_FUNCTIONS ${R_FUNCTION})
+endfunction()
