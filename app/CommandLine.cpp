@@ -64,7 +64,7 @@ std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
          "                 [--settings PATH] [--strict] [--help] [--version] [--demo]\n"
          "                 [--size WxH] [--dpi N] [--screenshot PATH.png]\n"
-         "                 [--screenshot-every S --out DIR]\n"
+         "                 [--screenshot-every S --out DIR] [--input FILE]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -76,7 +76,10 @@ std::string UsageText() {
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
          "  --screenshot PATH.png      save the last frame as a PNG after the run\n"
-         "  --screenshot-every S       save a PNG every S seconds into --out DIR\n";
+         "  --screenshot-every S       save a PNG every S seconds into --out DIR\n"
+         "  --input FILE    feed the pointer events of FILE, one per line:\n"
+         "                  TIME down|move|up ID X Y [px|screen] (game seconds; pixels or\n"
+         "                  screen fractions, origin bottom-left; # starts a comment)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -144,6 +147,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(v, s) || s <= 0)
         return fail("--screenshot-every expects a positive number of seconds, got '" + v + "'");
       r.options.screenshotEvery = s;
+    } else if (a == "--input") {
+      if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
+      r.options.inputPath = v;
     } else if (a == "--out") {
       if (!value(v) || v.empty()) return fail("--out needs a directory");
       r.options.outDir = v;

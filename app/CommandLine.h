@@ -27,6 +27,8 @@ struct Options {
   std::optional<double> screenshotEvery;
   std::optional<std::string> outDir;
   bool demo = false;
+  // Scripted pointer input (see app/InputScript.h).
+  std::optional<std::string> inputPath;
 };
 
 struct ParseResult {

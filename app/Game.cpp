@@ -1,6 +1,8 @@
 // One run of the game: seed, services, scenes, frame loop, summary line.
 #include "app/Game.h"
 
+#include <optional>
+
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -21,9 +23,11 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/InputScript.h"
 #include "core/SplashScreen/SplashScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 #endif
 
 namespace App {
@@ -101,6 +105,16 @@ int RunGame(const Options& options) {
     std::printf("volleyrun %s\n", Application::version().c_str());
     return 0;
   }
+  // A malformed input script stops the run before anything starts, like a bad flag.
+  std::optional<InputScript> inputScript;
+  if (options.inputPath) {
+    std::string error;
+    inputScript = LoadInputScript(*options.inputPath, &error);
+    if (!inputScript) {
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return 2;
+    }
+  }
   int32_t seed = options.seed ? *options.seed : Random::InitStateFromClock();
   Random::InitState(seed);
 
@@ -132,8 +146,12 @@ int RunGame(const Options& options) {
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
   Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
   runtime.scenes().LoadScene(0);
+  // Made before the event system so that it runs first in the input phase.
+  std::optional<InputScriptPlayer> scriptPlayer;
+  if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
   EventSystem events(runtime);
   std::unique_ptr<WindowHost> host;
+  if (options.headless) Screen::SetSize(options.width, options.height);  // the window host sets it otherwise
   if (!options.headless) {
     host = OpenWindow(options, runtime, events);
     if (!host) return 1;
