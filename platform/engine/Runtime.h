@@ -133,6 +133,11 @@ class Runtime {
   void CompactUpdateList();
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
+  // The enable and disable of one component: its enable-scoped members switch on before
+  // OnEnable and off after OnDisable.
+  void EnableNow(Component& component);
+  void DisableNow(Component& component);
+  void SwitchScoped(Component& component, bool on);
   std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, CloneMap& map);
   SceneObject& InstantiateAt(const SceneObject& original, const Vector3& position,
                              const Quaternion& rotation, Transform* parent, bool world);

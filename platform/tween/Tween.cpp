@@ -118,6 +118,13 @@ Tween& Tween::SetAutoKill(bool autoKill) {
               [&](TweenSystem::Record& r, TweenSystem&) { r.autoKill = autoKill; });
 }
 
+Tween& Tween::SetLink(const Object* owner, LinkBehaviour behaviour) {
+  return Edit(*this, System(), [&](TweenSystem::Record& r, TweenSystem&) {
+    r.link = owner ? owner->handle() : ObjectHandle{};
+    r.linkBehaviour = behaviour;
+  });
+}
+
 Tween& Tween::SetTarget(const Object* target) {
   return Edit(*this, System(), [&](TweenSystem::Record& r, TweenSystem&) {
     r.target = target ? target->handle() : ObjectHandle{};

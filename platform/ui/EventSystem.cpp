@@ -40,6 +40,7 @@ void Execute(SceneObject* object, const char* hook, Call call) {
   for (I* h : object->GetComponents<I>()) {
     auto* c = dynamic_cast<Component*>(h);
     if (!IsAlive(c) || !c->isActiveAndEnabled()) continue;
+    ErrorScope scope(hook, object->name());
     try {
       call(*h);
     } catch (...) {
