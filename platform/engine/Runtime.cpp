@@ -140,24 +140,29 @@ void Runtime::RunFrames(uint64_t frames) {
 void Runtime::RunSystems(FramePhase phase) {
   if (systems_.empty()) return;
   auto systems = systems_;
-  for (auto& [p, system] : systems) {
-    if (p != phase) continue;
-    if (std::find(systems_.begin(), systems_.end(), std::make_pair(p, system)) == systems_.end())
+  for (const SystemEntry& entry : systems) {
+    if (entry.phase != phase) continue;
+    auto still = [&](const SystemEntry& e) { return e.system == entry.system && e.phase == phase; };
+    if (std::find_if(systems_.begin(), systems_.end(), still) == systems_.end())
       continue;  // removed by an earlier system this frame
     try {
-      system->Step(phase);
+      entry.system->Step(phase);
     } catch (...) {
       ReportException("a frame system", "engine", std::current_exception());
     }
   }
 }
 
-void Runtime::AddSystem(FramePhase phase, FrameSystem* system) {
-  if (system) systems_.emplace_back(phase, system);
+void Runtime::AddSystem(FramePhase phase, FrameSystem* system, int order) {
+  if (!system) return;
+  auto after = std::find_if(systems_.begin(), systems_.end(), [&](const SystemEntry& e) {
+    return e.phase > phase || (e.phase == phase && e.order > order);
+  });
+  systems_.insert(after, SystemEntry{phase, order, system});
 }
 
 void Runtime::RemoveSystem(FrameSystem* system) {
-  std::erase_if(systems_, [&](auto& entry) { return entry.second == system; });
+  std::erase_if(systems_, [&](const SystemEntry& entry) { return entry.system == system; });
 }
 
 void Runtime::RunStartPhase() {

@@ -11,6 +11,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transient.h"  // components keep their handles as Transient<Tween>
 #include "platform/tween/Ease.h"
+#include "platform/tween/EaseCurve.h"
 
 namespace Platform {
 
@@ -50,6 +51,8 @@ class Tween {
   Tween& SetEase(Ease ease, float overshoot, float period);
   // A custom curve from time fraction to value fraction (e.g. a designer-drawn curve).
   Tween& SetEase(std::function<float(float)> curve);
+  // A drawn curve from data (copied into the tween).
+  Tween& SetEase(const EaseCurve& curve);
   Tween& SetDelay(float seconds);
   // `loops` rounds (-1 repeats for ever); not available on sequences.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);

@@ -119,7 +119,7 @@ TweenSystem* TweenSystem::Find(Runtime& runtime) {
 TweenSystem::TweenSystem(Runtime& runtime) : runtime_(runtime), serial_(Systems().next++) {
   Systems().systems.emplace_back(serial_, this);
   Reserve(256);
-  runtime_.AddSystem(FramePhase::Tweens, this);
+  runtime_.AddSystem(FramePhase::Tweens, this, SystemOrder::Tweens);
 }
 
 TweenSystem::~TweenSystem() {
