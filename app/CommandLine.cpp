@@ -62,8 +62,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
-         "                 [--settings PATH] [--strict] [--help] [--version] [--demo]\n"
-         "                 [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
+         "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
+         "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR] [--input FILE]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
@@ -72,6 +72,7 @@ std::string UsageText() {
          "  --seed N        seed the shared random generator (32-bit integer)\n"
          "  --settings PATH use this settings file instead of the user's data directory\n"
          "  --strict        exit with status 1 if anything was logged as an error\n"
+         "  --hash-every N  print the frame number and state hash every N frames\n"
          "  --demo          show the engine demo scene instead of the game\n"
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
@@ -112,6 +113,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--frames needs a number of frames");
       if (!ParseUnsigned(v, n)) return fail("--frames expects a whole number of frames, got '" + v + "'");
       r.options.frames = n;
+    } else if (a == "--hash-every") {
+      uint64_t n = 0;
+      if (!value(v)) return fail("--hash-every needs a number of frames");
+      if (!ParseUnsigned(v, n) || n == 0)
+        return fail("--hash-every expects a whole number of frames from 1 up, got '" + v + "'");
+      r.options.hashEvery = n;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return fail("--seconds needs a number of seconds");

@@ -16,6 +16,8 @@ struct Options {
   std::optional<int32_t> seed;
   std::optional<std::string> settingsPath;
   bool strict = false;
+  // Print "frame N hash H" every N frames of a run without a window.
+  std::optional<uint64_t> hashEvery;
   bool help = false;
   bool version = false;
   // Window and screenshots (the SDL host).

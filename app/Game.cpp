@@ -13,6 +13,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/CloneRemap.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/DefaultSettingsPath.h"
 #include "platform/prefs/Settings.h"
@@ -128,6 +129,7 @@ int RunGame(const Options& options) {
   // build's source tree; they outlive the runtime that uses them.
   AssetDatabase assets(std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR);
   Runtime runtime;
+  InstallCloneRemap(runtime);  // copies remap their references; the state hash sees fields
   // At exit (and whenever the host pauses) the store is made durable.
   runtime.quitting.Add([] { Settings::Current().Save(); });
   // Every type data files may name, then the framework's start-up entry: its modules come
@@ -173,12 +175,22 @@ int RunGame(const Options& options) {
     screenshotSaved = RunInWindow(*host, options);  // the window host runs the frames
   } else
 #endif
-  if (options.frames) {
-    runtime.RunFrames(*options.frames);
-  } else if (options.seconds) {
-    runtime.RunFor(*options.seconds);
-  } else {
-    while (!runtime.hasQuit()) runtime.TickFixed();
+  {
+    // One fixed frame, with the state hash printed every --hash-every frames.
+    auto tick = [&] {
+      runtime.TickFixed();
+      const uint64_t frame = runtime.time().frameCount;
+      if (options.hashEvery && frame % *options.hashEvery == 0)
+        std::printf("frame %" PRIu64 " hash %016" PRIx64 "\n", frame, runtime.StateHash());
+    };
+    if (options.frames) {
+      for (uint64_t i = 0; i < *options.frames && !runtime.hasQuit(); ++i) tick();
+    } else if (options.seconds) {
+      const double target = runtime.time().unscaledTime + *options.seconds - 1e-9;
+      while (runtime.time().unscaledTime < target && !runtime.hasQuit()) tick();
+    } else {
+      while (!runtime.hasQuit()) tick();
+    }
   }
   runtime.Quit();
 
@@ -186,9 +198,9 @@ int RunGame(const Options& options) {
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
-              " warnings, %" PRIu64 " errors\n",
+              " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
-              errors);
+              errors, runtime.StateHash());
   if (!screenshotSaved) return 1;
   return options.strict && errors > 0 ? 1 : 0;
 }

@@ -47,6 +47,8 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--seed", "99999999999"}, "--seed expects a 32-bit integer, got '99999999999'"},
       {{"--settings"}, "--settings needs a file path"},
       {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be combined"},
+      {{"--hash-every"}, "--hash-every needs a number of frames"},
+      {{"--hash-every", "0"}, "--hash-every expects a whole number of frames from 1 up, got '0'"},
       {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be combined"},
       {{"--size"}, "--size needs a size such as 540x960"},
       {{"--size", "540"}, "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '540'"},
