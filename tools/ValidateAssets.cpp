@@ -10,6 +10,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/engine/Runtime.h"
 #include "tools/AssetTypes.h"
+#include "tools/TypeTable.h"
 
 namespace {
 
@@ -37,11 +38,29 @@ int Run(const std::filesystem::path& root) {
   return printed.empty() ? 0 : 1;
 }
 
+int ListTypes() {
+  Platform::Log::SetConsoleEnabled(false);
+  Platform::Runtime runtime;
+  Tools::RegisterAssetTypes();
+  std::fputs(Tools::ListTypes().c_str(), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
-    std::fprintf(stderr, "usage: validate-assets ASSETS_FOLDER\n");
+  if (argc == 2 && std::string(argv[1]) == "--list-types") {
+    try {
+      return ListTypes();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Failed to list the types: %s.\n", e.what());
+      return 2;
+    }
+  }
+  if (argc != 2 || std::string(argv[1]) == "--help" || std::string(argv[1]).rfind("--", 0) == 0) {
+    std::fprintf(stderr,
+                 "usage: validate-assets ASSETS_FOLDER\n"
+                 "       validate-assets --list-types   (the fields of every type data may name)\n");
     return 2;
   }
   try {

@@ -28,7 +28,7 @@ AudioSource& AudioSource::operator=(const AudioSource& other) {
 
 void AudioSource::Reflect(Visitor& v) {
   Component::Reflect(v);
-  v.Field("clip", clipPath);
+  v.Field("clip", clipPath, AudioClipFile);
   v.Field("loop", loop);
   v.Field("playOnAwake", playOnAwake);
   v.Field("mute", mute);

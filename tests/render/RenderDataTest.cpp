@@ -37,7 +37,7 @@ const Case kCases[] = {
            "colors": {"_BaseColor": "#ff000080", "_EmissionColor": [0, 1, 0]},
            "textures": [{"name": "_EmissionMap", "texture": "./textures//stripes.png",
                          "offset": [0, 0.5]}]},
-          {"textures": [{"name": "_BaseMap", "texture": "../outside.png"}]}]})",
+          {"name": "Plain"}]})",
      [](SceneObject& copy, Testing::LogCapture& log) {
        auto* r = copy.GetComponent<MeshRenderer>();
        ASSERT_NE(r, nullptr);
@@ -51,13 +51,8 @@ const Case kCases[] = {
        EXPECT_EQ(m.GetColor(MaterialProperty::kEmissionColor), Color(0, 1, 0));
        EXPECT_EQ(m.GetTexture(MaterialProperty::kEmissionMap), "textures/stripes.png");
        EXPECT_EQ(m.GetTextureOffset(MaterialProperty::kEmissionMap), Vector2(0, 0.5f));
-       // The slot with a path out of the assets folder is skipped with the field named.
        EXPECT_TRUE(r->sharedMaterials()[1]->textures().empty());
-       EXPECT_TRUE(log->Contains(
-           LogLevel::Error,
-           "Failed to set up the materials of 'Gate': MeshRenderer.materials[1].textures[0]."
-           "texture: expected a path inside the assets folder, found \"../outside.png\" (a "
-           "path that climbs out of the assets folder)."));
+       EXPECT_EQ(log->Count(LogLevel::Error), 0u);
        // The renderer's own materials: tinting one edits it in place.
        Material* first = r->sharedMaterial();
        EXPECT_EQ(&r->material(), first);
@@ -143,6 +138,18 @@ const Case kCases[] = {
      R"({"type": "MeshRenderer", "materials": [{}, {"shading": "Glossy"}]})", nullptr,
      "Failed to load 't.template.json': /objects/0/components/0/materials/1/shading: expected "
      "one of the members of ShadingModel (Lit, Unlit), found \"Glossy\"."},
+    {"texture out of the assets folder",
+     R"({"type": "MeshRenderer", "materials": [{"textures": [{"texture": "../outside.png"}]}]})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/materials/0/textures/0/texture: "
+     "expected a path inside the assets folder, found \"../outside.png\" (a path that climbs "
+     "out of the assets folder)."},
+    {"texture that is missing",
+     R"({"type": "MeshRenderer", "materials": [{"textures": [{"texture": "textures/gone.png"}]}]})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/materials/0/textures/0/texture: "
+     "expected the path of an image (.png or .jpg), found \"textures/gone.png\" (nothing "
+     "there)."},
 };
 
 std::string Template(const char* components) {
@@ -159,7 +166,8 @@ TEST_F(RenderDataTest, ComponentsLoadFromTemplates) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     log->Clear();
-    AssetDatabase& db = Files({{"t.template.json", Template(c.components)}});
+    AssetDatabase& db = Files({{"t.template.json", Template(c.components)},
+                               {"textures/stripes.png", "\x89PNG\r\n\x1a\n"}});
     ObjectTemplate* t = db.LoadTemplate("t.template.json");
     if (c.error) {
       EXPECT_EQ(t, nullptr);
