@@ -319,6 +319,7 @@ DataAsset* AssetDatabase::LoadAssetEntry(const std::string& path, FileContext* f
   reader.ReadFields(document, type->name, [asset](Visitor& v) { asset->Reflect(v); },
                     {"type", "name"});
   if (!context.failed()) CheckRequiredFields(context, [asset](Visitor& v) { asset->Reflect(v); });
+  if (!context.failed()) ValidateObjectData(context, *asset);
   if (context.failed()) {
     e->state = Entry::State::Failed;
     e->asset.reset();

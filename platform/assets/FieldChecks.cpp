@@ -2,6 +2,7 @@
 #include "platform/assets/FieldChecks.h"
 
 #include "platform/assets/AssetPath.h"
+#include "platform/assets/TypeRegistry.h"
 #include "platform/assets/Visitor.h"
 
 namespace Platform {
@@ -92,6 +93,28 @@ class RequiredChecker final : public Visitor {
 void CheckRequiredFields(FileContext& context, const std::function<void(Visitor&)>& reflect) {
   RequiredChecker checker(context);
   reflect(checker);
+}
+
+void ValidateObjectData(FileContext& context, const Object& object) {
+  const RegisteredType* type = TypeRegistry::Instance().Find(typeid(object));
+  if (!type || !type->validate) return;
+  class Sink final : public DataErrors {
+   public:
+    explicit Sink(FileContext& c) : context_(c) {}
+    void Error(std::initializer_list<std::string_view> path, std::string reason) override {
+      std::string at = context_.path.text();
+      for (std::string_view key : path) {
+        at += '/';
+        for (char c : key) at += c == '~' ? std::string("~0") : c == '/' ? std::string("~1")
+                                                                         : std::string(1, c);
+      }
+      context_.ErrorAt(std::move(at), std::move(reason));
+    }
+
+   private:
+    FileContext& context_;
+  } sink(context);
+  type->validate(object, sink);
 }
 
 std::string DescribeFileKind(AssetFileKind kind) {

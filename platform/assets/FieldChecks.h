@@ -12,11 +12,16 @@
 
 namespace Platform {
 
+class Object;
 class Visitor;
 
 // Walks the fields `reflect` lists (records, lists and maps included) and reports each
 // required field left empty at its JSON path below the context's current one.
 void CheckRequiredFields(FileContext& context, const std::function<void(Visitor&)>& reflect);
+
+// Runs the ValidateData of `object`'s registered type, if it has one; errors go below the
+// context's current path.
+void ValidateObjectData(FileContext& context, const Object& object);
 
 // What a file of `kind` is called in messages: "an audio clip (.wav, .ogg or .mp3)".
 std::string DescribeFileKind(AssetFileKind kind);

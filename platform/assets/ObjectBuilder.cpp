@@ -441,6 +441,7 @@ void ObjectBuilder::ApplyFields() {
                         {"type", "enabled"});
       if (context_.errorCount == before)
         CheckRequiredFields(context_, [component](Visitor& v) { component->Reflect(v); });
+      if (context_.errorCount == before) ValidateObjectData(context_, *component);
     }
   }
   context_.objects = nullptr;
@@ -522,6 +523,7 @@ void ObjectBuilder::ApplyOverrides(Entry& entry) {
     reader.ReadFields(*fields, component->String(), [c](Visitor& v) { c->Reflect(v); });
     if (context_.errorCount == before)
       CheckRequiredFields(context_, [c](Visitor& v) { c->Reflect(v); });
+    if (context_.errorCount == before) ValidateObjectData(context_, *c);
   }
 }
 
