@@ -25,16 +25,24 @@ int Run(const std::filesystem::path& root) {
   Platform::Runtime runtime;
   Tools::RegisterAssetTypes();
   Platform::AssetDatabase assets(root);
+  // The checks across files look at everything before they report.
+  assets.SetDeferredChecks(true);
   size_t checked = assets.CheckEverything();
+  assets.ReportChecks();
 
   std::set<std::string> printed;
   for (const Platform::LoadError& error : assets.errors()) {
     std::string line = error.Message();
     if (printed.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
   }
-  std::printf("validate-assets: %zu data file%s under '%s', %zu error%s.\n", checked,
-              checked == 1 ? "" : "s", root.string().c_str(), printed.size(),
-              printed.size() == 1 ? "" : "s");
+  std::set<std::string> warned;
+  for (const Platform::LoadError& warning : assets.warnings()) {
+    std::string line = Platform::WarningMessage(warning);
+    if (warned.insert(line).second) std::fprintf(stderr, "warning: %s\n", line.c_str());
+  }
+  std::printf("validate-assets: %zu data file%s under '%s', %zu error%s, %zu warning%s.\n",
+              checked, checked == 1 ? "" : "s", root.string().c_str(), printed.size(),
+              printed.size() == 1 ? "" : "s", warned.size(), warned.size() == 1 ? "" : "s");
   return printed.empty() ? 0 : 1;
 }
 
