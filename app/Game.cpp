@@ -25,7 +25,6 @@
 
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
-#include "core/SplashScreen/SplashScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -136,23 +135,26 @@ int RunGame(const Options& options) {
   // to life before the first scene loads.
   Tools::RegisterAssetTypes();
   Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
+  // The scenes by build index come from assets/build.json; a list with errors stops the
+  // run (the errors themselves are logged by the load).
+  std::vector<SceneDefinition> scenes = assets.LoadBuildList();
+  if (scenes.empty()) {
+    std::string reason = "it lists no scene";
+    for (const LoadError& e : assets.errors()) {
+      if (e.file != "build.json") continue;
+      reason = e.path.empty() ? e.reason : e.path + ": " + e.reason;
+      break;
+    }
+    Log::Error("Failed to load the build list 'build.json': " + reason + ".");
+    return 1;
+  }
 #if VR_HAS_HOST
-  // The splash, then the engine demo as the scene at build index 1 until the game has one.
-  // The placeholder levels play in it (scenes/level_flow.scene.json loads the first one)
-  // until the game scene, with a LoadFirstLevelOnInit of its own, takes its place.
-  auto demoWithLevels = [&assets](Scene& scene) {
-    BuildDemoScene(scene);
-#if VR_HAS_LEVELS
-    assets.BuildScene("scenes/level_flow.scene.json", scene);  // errors are logged by the load
-#endif
-  };
-  std::vector<SceneDefinition> scenes{{Talvo::Hestor::Common::SplashScreen::kSplashScenePath,
-                                       Talvo::Hestor::Common::SplashScreen::BuildSplashScene},
-                                      {kDemoScenePath, demoWithLevels}};
-  // --demo skips the splash and the placeholder levels.
+  // --demo plays the engine demo alone, built in code.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
+#endif
   Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
   runtime.scenes().LoadScene(0);
+#if VR_HAS_HOST
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
@@ -164,9 +166,6 @@ int RunGame(const Options& options) {
     if (!host) return 1;
   }
 #else
-  runtime.scenes().SetBuildList({{"scenes/empty.scene.json", nullptr}});
-  runtime.scenes().LoadScene(0);
-
   if (!options.headless) Log::Info("No window host in this build yet; running headless.");
 #endif
 #if VR_HAS_HOST

@@ -12,7 +12,7 @@ namespace Platform {
 
 void AudioSource::Reflect(Visitor& v) {
   Component::Reflect(v);
-  v.Field("clip", clipPath);
+  v.Field("clip", clipPath, AudioClipFile);
   v.Field("loop", loop);
   v.Field("playOnAwake", playOnAwake);
   v.Field("mute", mute);
