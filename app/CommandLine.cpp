@@ -64,7 +64,7 @@ std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
          "                 [--settings PATH] [--strict] [--help] [--version] [--demo]\n"
          "                 [--size WxH] [--dpi N] [--screenshot PATH.png]\n"
-         "                 [--screenshot-every S --out DIR] [--input FILE]\n"
+         "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -73,6 +73,7 @@ std::string UsageText() {
          "  --settings PATH use this settings file instead of the user's data directory\n"
          "  --strict        exit with status 1 if anything was logged as an error\n"
          "  --demo          show the engine demo scene instead of the game\n"
+         "  --scene PATH    play this scene file (under assets/) after the splash\n"
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
          "  --screenshot PATH.png      save the last frame as a PNG after the run\n"
@@ -147,6 +148,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(v, s) || s <= 0)
         return fail("--screenshot-every expects a positive number of seconds, got '" + v + "'");
       r.options.screenshotEvery = s;
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene file path");
+      if (!EndsWith(v, ".scene.json"))
+        return fail("--scene expects a path ending in .scene.json, got '" + v + "'");
+      r.options.scenePath = v;
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
       r.options.inputPath = v;
@@ -162,6 +168,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return fail("--headless and --offscreen cannot be combined");
   if (r.options.headless && (r.options.screenshotPath || r.options.screenshotEvery))
     return fail("screenshots need a renderer: use --offscreen instead of --headless");
+  if (r.options.demo && r.options.scenePath) return fail("--demo and --scene cannot be combined");
   if (r.options.screenshotEvery && !r.options.outDir)
     return fail("--screenshot-every needs --out DIR");
   if (r.options.outDir && !r.options.screenshotEvery)

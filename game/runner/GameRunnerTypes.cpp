@@ -7,6 +7,7 @@
 #include "game/runner/MoveForward.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerCollisionHandler.h"
+#include "game/runner/PracticeTarget.h"
 #include "game/runner/TransformHorizontalTilter.h"
 #include "game/runner/Treadmilll.h"
 #include "platform/assets/TypeRegistry.h"
@@ -23,6 +24,7 @@ void RegisterGameRunnerTypes() {
   RegisterType<TransformHorizontalTilter>();
   RegisterType<BackAndForthMovement>();
   RegisterType<LevelStartOnPlay>();
+  RegisterType<PracticeTarget>();
 }
 
 }  // namespace Talvo::Game
