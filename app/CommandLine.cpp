@@ -64,7 +64,7 @@ std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
          "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
          "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
-         "                 [--screenshot-every S --out DIR] [--input FILE]\n"
+         "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -74,6 +74,7 @@ std::string UsageText() {
          "  --strict        exit with status 1 if anything was logged as an error\n"
          "  --hash-every N  print the frame number and state hash every N frames\n"
          "  --demo          show the engine demo scene instead of the game\n"
+         "  --scene PATH    play this scene file (under assets/) after the splash\n"
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
          "  --fps N         hold a window or off-screen run to N frames per second (0: as\n"
@@ -164,6 +165,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(v, s) || s <= 0)
         return fail("--screenshot-every expects a positive number of seconds, got '" + v + "'");
       r.options.screenshotEvery = s;
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene file path");
+      if (!EndsWith(v, ".scene.json"))
+        return fail("--scene expects a path ending in .scene.json, got '" + v + "'");
+      r.options.scenePath = v;
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
       r.options.inputPath = v;
@@ -179,6 +185,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return fail("--headless and --offscreen cannot be combined");
   if (r.options.headless && (r.options.screenshotPath || r.options.screenshotEvery))
     return fail("screenshots need a renderer: use --offscreen instead of --headless");
+  if (r.options.demo && r.options.scenePath) return fail("--demo and --scene cannot be combined");
   if (r.options.screenshotEvery && !r.options.outDir)
     return fail("--screenshot-every needs --out DIR");
   if (r.options.outDir && !r.options.screenshotEvery)

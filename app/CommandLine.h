@@ -31,6 +31,8 @@ struct Options {
   std::optional<double> screenshotEvery;
   std::optional<std::string> outDir;
   bool demo = false;
+  // A scene file to play instead of the build list's scene 1 (the splash still comes first).
+  std::optional<std::string> scenePath;
   // Scripted pointer input (see app/InputScript.h).
   std::optional<std::string> inputPath;
 };

@@ -6,6 +6,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "core/ModuleManagement/Bootstrapper.h"
 #include "core/Utility/BuildSceneList.h"
@@ -43,6 +46,36 @@ void InstallSettings(const Options& options) {
     Log::Warning("Settings are kept in memory for this run only; nothing will be saved.");
   }
   Settings::Install(std::move(store));
+}
+
+// The asset path of a --scene argument (a file under the assets folder, given from the
+// working folder or relative to the assets folder), checked by loading it once; none, with
+// the reason in `error`, when it is outside the folder or does not load.
+std::optional<std::string> SceneAssetPath(const std::string& argument,
+                                          const std::filesystem::path& assetsRoot,
+                                          Platform::AssetDatabase& assets, std::string* error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string path = argument;
+  if (fs::is_regular_file(argument, ec)) {
+    const fs::path root = fs::weakly_canonical(assetsRoot, ec);
+    const fs::path file = fs::weakly_canonical(argument, ec);
+    const fs::path relative = file.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") {
+      *error = "Failed to load the scene '" + argument + "': it lies outside the assets folder '" +
+               root.string() + "'.";
+      return std::nullopt;
+    }
+    path = relative.generic_string();
+  }
+  if (!assets.Check(path)) {
+    const auto& errors = assets.errors();
+    *error = "Failed to load the scene '" + argument +
+             "': " + (errors.empty() ? std::string("it has errors") : errors.back().Message()) +
+             (errors.size() > 1 ? " (see the log for every error)" : "");
+    return std::nullopt;
+  }
+  return path;
 }
 
 #if VR_HAS_HOST
@@ -126,7 +159,9 @@ int RunGame(const Options& options) {
   InstallSettings(options);
   // The built-in resources and module assets, from the working folder or else from this
   // build's source tree; they outlive the runtime that uses them.
-  AssetDatabase assets(std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR);
+  const std::filesystem::path assetsRoot =
+      std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
+  AssetDatabase assets(assetsRoot);
   Runtime runtime;
   InstallCloneRemap(runtime);  // copies remap their references; the state hash sees fields
   // At exit (and whenever the host pauses) the store is made durable.
@@ -152,6 +187,22 @@ int RunGame(const Options& options) {
   // --demo plays the engine demo alone, built in code.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
 #endif
+  // --scene plays a scene file in place of scene 1; one that does not load ends the run.
+  if (options.scenePath) {
+    std::string error;
+    std::optional<std::string> path =
+        SceneAssetPath(*options.scenePath, assetsRoot, assets, &error);
+    if (!path) {
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return 2;
+    }
+    if (scenes.size() < 2) scenes.resize(2);
+    scenes[1] = {*path, [&assets, scenePath = *path](Scene& scene) {
+                   if (!assets.BuildScene(scenePath, scene)) {
+                     throw std::runtime_error("the scene did not load");
+                   }
+                 }};
+  }
   Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
   runtime.scenes().LoadScene(0);
 #if VR_HAS_HOST

@@ -70,6 +70,9 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--screenshot-every", "1"}, "--screenshot-every needs --out DIR"},
       {{"--out", "d"}, "--out only goes with --screenshot-every"},
       {{"--out"}, "--out needs a directory"},
+      {{"--scene"}, "--scene needs a scene file path"},
+      {{"--scene", "track.json"}, "--scene expects a path ending in .scene.json, got 'track.json'"},
+      {{"--demo", "--scene", "a.scene.json"}, "--demo and --scene cannot be combined"},
       {{"--headless", "--screenshot", "a.png"},
        "screenshots need a renderer: use --offscreen instead of --headless"},
   };
