@@ -1,6 +1,8 @@
 // ConveyorBelt: landing jumps, adoption, the ride and the scrolling surface.
 #include "game/gates/ConveyorBelt.h"
 
+#include <memory>
+
 #include "core/EventBus/EventBus.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -40,12 +42,20 @@ void ConveyorBelt::OnConveyorCollectibleCollected(Platform::Object* /*sender*/,
   end.x = transform().position().x;
   Platform::Ref<Platform::SceneObject> brickObject(&brick.sceneObject());
   Platform::Ref<ConveyorBelt> belt(this);
+  // The straightening turn starts with the jump; it is finished off when the brick is
+  // adopted, because a brick turned even slightly under a stretched belt would be drawn
+  // sheared along the belt.
+  auto turn = std::make_shared<Platform::Tween>();
   Platform::DOJump(brick, end, kLandingJumpPower, 1, kLandingSeconds)
-      .OnPlay([brickObject] {
-        if (brickObject) Platform::DORotate(brickObject->transform(), {0, 0, 0}, kLandingSeconds);
+      .OnPlay([brickObject, turn] {
+        if (brickObject) {
+          *turn = Platform::DORotate(brickObject->transform(), {0, 0, 0}, kLandingSeconds);
+        }
       })
-      .OnComplete([brickObject, belt] {
-        if (brickObject && belt) brickObject->transform().SetParent(&belt->transform(), true);
+      .OnComplete([brickObject, belt, turn] {
+        if (!brickObject || !belt) return;
+        if (turn->IsActive()) turn->Complete();
+        brickObject->transform().SetParent(&belt->transform(), true);
       });
 }
 

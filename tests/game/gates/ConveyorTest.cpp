@@ -45,6 +45,7 @@ class ConveyorTest : public GatesTesting::GatesTest {
 
 TEST_F(ConveyorTest, ALandedBrickJumpsToTheBeltTurnsStraightAndIsAdopted) {
   ConveyorBelt& belt = MakeBelt(-3);
+  belt.transform().SetLocalScale({1.3f, 0.5f, 19});  // a belt is a stretched box
   Brick& brick = MakeBrick({1, 0.5f, 4});
   Frame();
   brick.CollectByConveyor();
@@ -57,15 +58,19 @@ TEST_F(ConveyorTest, ALandedBrickJumpsToTheBeltTurnsStraightAndIsAdopted) {
   Frame(16);
   EXPECT_EQ(brick.transform().parent(), &belt.transform());
   EXPECT_LT(Platform::Math::Angle(brick.transform().rotation(), Platform::Math::Identity()), 0.01f);
+  // Adopted fully straight: under the stretched belt its axes stay square (no shear).
+  const Platform::Matrix4x4 m = brick.transform().localToWorldMatrix();
+  const Vector3 ax(m[0]), ay(m[1]), az(m[2]);
+  EXPECT_NEAR(glm::dot(ax, ay), 0, 1e-5f);
+  EXPECT_NEAR(glm::dot(ay, az), 0, 1e-5f);
+  EXPECT_NEAR(glm::dot(ax, az), 0, 1e-5f);
   const Vector3 landed = brick.transform().position();
-  // The straightening turn starts a frame after the jump and so ends a frame later: the
-  // first ride step is a hair off the forward axis.
-  EXPECT_NEAR(landed.x, -3, 1e-3f);
-  EXPECT_NEAR(landed.y, 0.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(landed.x, -3);
+  EXPECT_NEAR(landed.y, 0.5f, 1e-5f);
   // Riding: forward at speed x 3 per second.
   Frame(60);
   EXPECT_NEAR(brick.transform().position().z - landed.z, 15, 0.01f);
-  EXPECT_NEAR(brick.transform().position().x, -3, 1e-3f);
+  EXPECT_FLOAT_EQ(brick.transform().position().x, -3);
 }
 
 TEST_F(ConveyorTest, TheBeltSurfaceScrollsBySpeedPerSecond) {
@@ -88,7 +93,7 @@ TEST_F(ConveyorTest, WithTwoBeltsEachJumpsTheBrickAndTheLaterLandingKeepsIt) {
   Platform::Transform* parent = brick.transform().parent();
   ASSERT_TRUE(parent == &near.transform() || parent == &far.transform());
   // The later tween writes last, so the brick lands on its parent's x.
-  EXPECT_NEAR(brick.transform().position().x, parent->position().x, 1e-3f);
+  EXPECT_FLOAT_EQ(brick.transform().position().x, parent->position().x);
 }
 
 TEST_F(ConveyorTest, ADisabledBeltTakesNoBricks) {
