@@ -5,6 +5,7 @@
 #include "game/targets/FinishLine.h"
 #include "game/targets/GameEndManager.h"
 #include "game/targets/GameEndObject.h"
+#include "game/targets/HitOnTimer.h"
 #include "game/targets/HittableObject.h"
 #include "game/targets/Obstacle.h"
 #include "game/targets/SoundManager.h"
@@ -28,6 +29,7 @@ void RegisterTargetsTypes() {
   Platform::RegisterType<GameEndManager>();
   Platform::RegisterType<GameEndObject>();
   Platform::RegisterType<FinishLine>();
+  Platform::RegisterType<HitOnTimer>();
 #ifdef VR_TARGETS_WITH_CATAPULT
   Platform::RegisterType<HittableBall>();
   Platform::RegisterType<BallCollectible>();

@@ -4,7 +4,7 @@
 namespace Talvo::Game {
 
 // "Statue", "Tower", "HittableBall", "Collectible", "BallCollectible", "Obstacle",
-// "HittableObject", "SoundManager", "GameEndManager", "GameEndObject" and "FinishLine".
+// "HittableObject", "SoundManager", "GameEndManager", "GameEndObject", "FinishLine" and the test tracks' "HitOnTimer".
 // Calling it again is harmless.
 void RegisterTargetsTypes();
 

@@ -225,20 +225,20 @@ def powered_balls():
 
 def hittable_ball():
     t = Template("Hittable Ball")
-    root = t.add("Hittable Ball", None, position=[0, 1.2, 0])
+    root = t.add("Hittable Ball")
     looks = []
     for i in range(40):
         size = r2(1.1 + 0.9 * min(i, 40) / 40)
         looks.append(t.add("Look %02d" % i, root, [mesh("Sphere", ball_color(max(i, 1)))],
-                           active=(i == 1), scale=[size, size, size]))
-    number = t.add("Number", root, [label("1", 1.4)], position=[0, 1.7, -0.2])
-    change = t.add("Change Burst", root, [comp("ParticleSystem", duration=0.3, burstCount=30, startLifetime=0.6,
+                           active=(i == 1), position=[0, 1.2, 0], scale=[size, size, size]))
+    number = t.add("Number", root, [label("1", 1.4)], position=[0, 2.9, -0.2])
+    change = t.add("Change Burst", root, position=[0, 1.2, 0], components=[comp("ParticleSystem", duration=0.3, burstCount=30, startLifetime=0.6,
                                               startSpeed=5, startSize=0.3, startColor="#fff27a",
                                               endColor="#ff8a0000", shapeRadius=0.6)])
-    collect = t.add("Collect Burst", root, [comp("ParticleSystem", duration=0.3, burstCount=40,
+    collect = t.add("Collect Burst", root, position=[0, 1.2, 0], components=[comp("ParticleSystem", duration=0.3, burstCount=40,
                                                 startLifetime=0.7, startSpeed=6, startSize=0.25,
                                                 startColor="#8af0ff", endColor="#3a60ff00", shapeRadius=0.8)])
-    t.component(root, comp("SphereCollider", isTrigger=True, radius=1.0))
+    t.component(root, comp("SphereCollider", isTrigger=True, center=[0, 1.2, 0], radius=1.0))
     t.component(root, comp("HittableBall", value=1, collectibleMeshes=[ref(x) for x in looks],
                            valueText=ref(number, "TextLabel"), collectingParticle=ref(collect, "ParticleSystem"),
                            changeParticle=ref(change, "ParticleSystem"), destroyTime=0.8,
@@ -249,13 +249,13 @@ def hittable_ball():
 
 def coin():
     t = Template("Coin")
-    root = t.add("Coin", None, position=[0, 0.8, 0])
+    root = t.add("Coin")
     look = t.add("Coin Mesh", root, [mesh("Cylinder", "#ffc928"), comp("RotateAround", rotateSpeed=180)],
-                 rotation={"euler": [90, 0, 0]}, scale=[0.8, 0.12, 0.8])
-    burst = t.add("Sparkle", root, [comp("ParticleSystem", duration=0.2, burstCount=16, startLifetime=0.5,
+                 position=[0, 0.8, 0], rotation={"euler": [90, 0, 0]}, scale=[0.8, 0.12, 0.8])
+    burst = t.add("Sparkle", root, position=[0, 0.8, 0], components= [comp("ParticleSystem", duration=0.2, burstCount=16, startLifetime=0.5,
                                          startSpeed=3, startSize=0.2, startColor="#fff3a0",
                                          endColor="#ffb00000")])
-    t.component(root, comp("BoxCollider", isTrigger=True, size=[1, 1, 1]))
+    t.component(root, comp("BoxCollider", isTrigger=True, center=[0, 0.8, 0], size=[1, 1, 1]))
     t.component(root, comp("Collectible", collectibleName="Coin", value=10, collectibleMesh=ref(look),
                            collectingParticle=ref(burst, "ParticleSystem"), destroyTime=1))
     t.write("coin.template.json")
@@ -263,14 +263,14 @@ def coin():
 
 def ball_pickup():
     t = Template("Ball Pick-up")
-    root = t.add("Ball Pick-up", None, position=[0, 1, 0])
-    look = t.add("Ball Mesh", root, [mesh("Sphere", ball_color(5))], scale=[1.2, 1.2, 1.2])
+    root = t.add("Ball Pick-up")
+    look = t.add("Ball Mesh", root, [mesh("Sphere", ball_color(5))], position=[0, 1, 0], scale=[1.2, 1.2, 1.2])
     t.add("Number", look, [label("5", 0.8)], position=[0, 0, -0.55])
-    t.add("Ring", root, [mesh("Cylinder", "#ffffff")], position=[0, -0.75, 0], scale=[1.6, 0.05, 1.6])
-    burst = t.add("Sparkle", root, [comp("ParticleSystem", duration=0.2, burstCount=20, startLifetime=0.5,
+    t.add("Ring", root, [mesh("Cylinder", "#ffffff")], position=[0, 0.05, 0], scale=[1.6, 0.05, 1.6])
+    burst = t.add("Sparkle", root, position=[0, 1, 0], components=[comp("ParticleSystem", duration=0.2, burstCount=20, startLifetime=0.5,
                                          startSpeed=3, startSize=0.25, startColor="#a0f0ff",
                                          endColor="#2060ff00")])
-    t.component(root, comp("BoxCollider", isTrigger=True, size=[1.4, 1.4, 1.4]))
+    t.component(root, comp("BoxCollider", isTrigger=True, center=[0, 1, 0], size=[1.4, 1.4, 1.4]))
     t.component(root, comp("BallCollectible", collectibleMesh=ref(look), collectingParticle=ref(burst, "ParticleSystem"),
                            destroyTime=1, ballTemplateToSpawn={"asset": "templates/targets/balls/ball_05.template.json",
                                                                "component": "Bullet"}))
@@ -285,7 +285,6 @@ def obstacle():
               position=[x, 0.9, 0], scale=[1.2, 0.5, 0.3])
     for x in (-1.6, 1.6):
         t.add("Leg", root, [mesh("Box", "#3b3b44")], position=[x, 0.45, 0], scale=[0.2, 0.9, 0.2])
-    t.add("Hits", root, [label("3", 1.0)], position=[0, 1.7, -0.2])
     t.component(root, comp("BoxCollider", center=[0, 0.8, 0], size=[3.6, 1.6, 0.4]))
     t.component(root, comp("Obstacle", hitCountToDisableCollider=3))
     t.write("obstacle.template.json")
@@ -308,7 +307,7 @@ def wall_brick():
     treasure = t.add("Treasure", root, [mesh("Sphere", "#ffd23f"), ground_check()], position=[0, 0.7, 0],
                      scale=[0.5, 0.5, 0.5])
     del treasure
-    lab = t.add("Health", root, [label("0", 0.75)], position=[0, 0.7, -0.5])
+    lab = t.add("Health", root, [label("0", 1.0)], position=[0, 0.65, -0.5])
     t.component(root, comp("BoxCollider", center=[0, 0.7, 0], size=[1.15, 1.4, 0.9]))
     t.component(root, comp("GameEndObject", health=1, healthText=ref(lab, "TextLabel"),
                            brickBlastParticle={"asset": "templates/targets/brick_blast.template.json"},
