@@ -56,6 +56,7 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
   window.height = options.height;
   window.offscreen = options.offscreen;
   window.dpi = options.dpi;
+  window.fps = options.fps;
   std::string error;
   auto host = WindowHost::Open(runtime, &events, window, &error);
   if (!host) {
@@ -76,8 +77,9 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
   return host;
 }
 
-// The frame loop in the window, then the start-up figure and the final screenshot.
-void RunInWindow(Platform::WindowHost& host, const Options& options) {
+// The frame loop in the window, then the start-up figure and the final screenshot; false
+// when the screenshot asked for could not be saved.
+bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   using namespace Platform;
   host.Run({options.frames, options.seconds});
   char line[160];
@@ -92,8 +94,11 @@ void RunInWindow(Platform::WindowHost& host, const Options& options) {
       Log::Info("Saved the screenshot '" + *options.screenshotPath + "'.");
     } else {
       Log::Error(error);
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return false;
     }
   }
+  return true;
 }
 #endif
 
@@ -163,8 +168,9 @@ int RunGame(const Options& options) {
   if (!options.headless) Log::Info("No window host in this build yet; running headless.");
 #endif
 #if VR_HAS_HOST
+  bool screenshotSaved = true;
   if (host) {
-    RunInWindow(*host, options);  // the window host runs the frames
+    screenshotSaved = RunInWindow(*host, options);  // the window host runs the frames
   } else
 #endif
   if (options.frames) {
@@ -183,6 +189,7 @@ int RunGame(const Options& options) {
               " warnings, %" PRIu64 " errors\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors);
+  if (!screenshotSaved) return 1;
   return options.strict && errors > 0 ? 1 : 0;
 }
 
