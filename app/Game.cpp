@@ -135,19 +135,16 @@ int RunGame(const Options& options) {
   Tools::RegisterAssetTypes();
   Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
 #if VR_HAS_HOST
-  // The splash, then the engine demo as the scene at build index 1 until the game has one.
-  // The placeholder levels play in it (scenes/level_flow.scene.json loads the first one)
-  // until the game scene, with a LoadFirstLevelOnInit of its own, takes its place.
-  auto demoWithLevels = [&assets](Scene& scene) {
-    BuildDemoScene(scene);
-#if VR_HAS_LEVELS
-    assets.BuildScene("scenes/level_flow.scene.json", scene);  // errors are logged by the load
-#endif
+  // The splash (built in code, with the objects of scenes/splash.scene.json added: the
+  // publisher bridge lives there), then the game scene at build index 1.
+  auto splash = [&assets](Scene& scene) {
+    Talvo::Hestor::Common::SplashScreen::BuildSplashScene(scene);
+    assets.BuildScene("scenes/splash.scene.json", scene);  // errors are logged by the load
   };
-  std::vector<SceneDefinition> scenes{{Talvo::Hestor::Common::SplashScreen::kSplashScenePath,
-                                       Talvo::Hestor::Common::SplashScreen::BuildSplashScene},
-                                      {kDemoScenePath, demoWithLevels}};
-  // --demo skips the splash and the placeholder levels.
+  auto game = [&assets](Scene& scene) { assets.BuildScene("scenes/game.scene.json", scene); };
+  std::vector<SceneDefinition> scenes{{Talvo::Hestor::Common::SplashScreen::kSplashScenePath, splash},
+                                      {"scenes/game.scene.json", game}};
+  // --demo shows the engine demo alone.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
   Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
   runtime.scenes().LoadScene(0);

@@ -3,8 +3,10 @@
 
 #include "game/flow/CameraManager.h"
 #include "game/flow/FollowPlayer.h"
+#include "game/flow/GameEndAfterSeconds.h"
 #include "game/flow/GameStates.h"
 #include "game/flow/LevelCompletedUI.h"
+#include "game/flow/LevelShell.h"
 #include "game/flow/LevelView.h"
 #include "game/flow/Menus.h"
 #include "game/flow/States.h"
@@ -22,9 +24,11 @@ void RegisterFlowTypes() {
   RegisterType<AlwaysOpenMenu>();
   RegisterType<EndingMenu>();
   RegisterType<LevelView>();
+  RegisterType<LevelShell>();
   RegisterType<LevelCompletedUI>();
   RegisterType<CameraManager>();
   RegisterType<FollowPlayer>();
+  RegisterType<GameEndAfterSeconds>();
 }
 
 }  // namespace Talvo::Game
