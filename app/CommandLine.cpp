@@ -63,6 +63,7 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
          "                 [--settings PATH] [--strict] [--help] [--version] [--demo]\n"
+         "                 [--scene scenes/NAME.scene.json]\n"
          "                 [--size WxH] [--dpi N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
@@ -73,6 +74,7 @@ std::string UsageText() {
          "  --settings PATH use this settings file instead of the user's data directory\n"
          "  --strict        exit with status 1 if anything was logged as an error\n"
          "  --demo          show the engine demo scene instead of the game\n"
+         "  --scene PATH    play only this scene file of assets/, without the splash\n"
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
          "  --screenshot PATH.png      save the last frame as a PNG after the run\n"
@@ -123,6 +125,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       r.options.offscreen = true;
     } else if (a == "--demo") {
       r.options.demo = true;
+    } else if (a == "--scene") {
+      if (!value(v) || !EndsWith(v, ".scene.json"))
+        return fail("--scene expects a scene file such as scenes/ops_demo.scene.json, got '" + v +
+                    "'");
+      r.options.scene = v;
     } else if (a == "--size") {
       if (!value(v)) return fail("--size needs a size such as 540x960");
       if (!ParseSize(v, r.options.width, r.options.height))

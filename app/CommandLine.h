@@ -27,6 +27,8 @@ struct Options {
   std::optional<double> screenshotEvery;
   std::optional<std::string> outDir;
   bool demo = false;
+  // A scene file under assets/ played alone, without the splash (--scene).
+  std::optional<std::string> scene;
 };
 
 struct ParseResult {

@@ -130,6 +130,11 @@ int RunGame(const Options& options) {
                                       {kDemoScenePath, demoWithLevels}};
   // --demo skips the splash and the placeholder levels.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
+  // --scene plays one scene file alone; a load error is logged by the load.
+  if (options.scene) {
+    const std::string path = *options.scene;
+    scenes = {{path, [&assets, path](Scene& scene) { assets.BuildScene(path, scene); }}};
+  }
   Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
   runtime.scenes().LoadScene(0);
   EventSystem events(runtime);
