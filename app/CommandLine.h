@@ -23,12 +23,16 @@ struct Options {
   int32_t width = 540;
   int32_t height = 960;
   std::optional<float> dpi;
+  // Frames per second a window or off-screen run is held to; 0 runs unthrottled.
+  std::optional<int32_t> fps;
   std::optional<std::string> screenshotPath;
   std::optional<double> screenshotEvery;
   std::optional<std::string> outDir;
   bool demo = false;
   // A scene file under assets/ played alone, without the splash (--scene).
   std::optional<std::string> scene;
+  // Scripted pointer input (see app/InputScript.h).
+  std::optional<std::string> inputPath;
 };
 
 struct ParseResult {
