@@ -27,6 +27,9 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   EXPECT_EQ(w.options.screenshotPath, "out/last.png");
   EXPECT_DOUBLE_EQ(*w.options.screenshotEvery, 0.5);
   EXPECT_EQ(w.options.outDir, "shots");
+  auto scene = ParseCommandLine({"--scene", "scenes/ops_demo.scene.json"});
+  ASSERT_TRUE(scene.ok()) << scene.error;
+  EXPECT_EQ(scene.options.scenePath, "scenes/ops_demo.scene.json");
   auto d = ParseCommandLine({});
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);
@@ -46,6 +49,8 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--seconds", "-1"}, "--seconds expects a non-negative number, got '-1'"},
       {{"--seed", "99999999999"}, "--seed expects a 32-bit integer, got '99999999999'"},
       {{"--settings"}, "--settings needs a file path"},
+      {{"--scene", "scenes/ops.json"},
+       "--scene expects a scene file such as scenes/ops_demo.scene.json, got 'scenes/ops.json'"},
       {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be combined"},
       {{"--hash-every"}, "--hash-every needs a number of frames"},
       {{"--hash-every", "0"}, "--hash-every expects a whole number of frames from 1 up, got '0'"},
