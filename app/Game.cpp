@@ -18,6 +18,9 @@
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
 #include "tools/AssetTypes.h"
+#if VR_HAS_DEVTOOLS
+#include "devtools/DebugMenu/DebugMenuStartup.h"
+#endif
 #if VR_HAS_HOST
 #include <memory>
 #include <vector>
@@ -134,6 +137,10 @@ int RunGame(const Options& options) {
   // to life before the first scene loads.
   Tools::RegisterAssetTypes();
   Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
+#if VR_HAS_DEVTOOLS
+  // Development builds only: the debug menu's trigger, once the first scene has loaded.
+  Talvo::Hestor::Common::Debugging::DebugMenuStartup::Install(runtime.scenes());
+#endif
 #if VR_HAS_HOST
   // The splash, then the engine demo as the scene at build index 1 until the game has one.
   // The placeholder levels play in it (scenes/level_flow.scene.json loads the first one)

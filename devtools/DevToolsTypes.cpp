@@ -7,6 +7,7 @@
 #include "devtools/CheatMenu/CheatMenuCreator.h"
 #include "devtools/CheatTools/AddBlocker.h"
 #include "devtools/CheatTools/CheatLevelLoader.h"
+#include "devtools/CheatTools/EarnCoinCheat.h"
 #include "devtools/CheatTools/FpsCounterMenu.h"
 #include "devtools/CheatTools/GenericAdBlockerMenu.h"
 #include "devtools/CheatTools/InterstitialAdBlocker.h"
@@ -47,6 +48,7 @@ void RegisterDevToolsTypes() {
   RegisterType<Cheats::ToggleCheatButton>();
   RegisterType<Cheats::Timekeeper>();
   RegisterType<Cheats::FpsCounterMenu>();
+  RegisterType<Cheats::EarnCoinCheat>();
 }
 
 }  // namespace Talvo::Hestor::Common::DevTools

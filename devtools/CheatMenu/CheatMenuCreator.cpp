@@ -36,6 +36,9 @@ Platform::Vector2 CheatMenuCreator::GetPivotPosition() const {
   return DevTools::CornerTaps::CornerPoint(pivot);
 }
 
+// Presses made while disabled are not taps.
+void CheatMenuCreator::OnEnable() { taps_.Sync(); }
+
 void CheatMenuCreator::Update() {
   const double now = Platform::Time::realtimeSinceStartupAsDouble();
   if (std::optional<Platform::Vector2> press = taps_.PrimaryPressThisFrame()) {

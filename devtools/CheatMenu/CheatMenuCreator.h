@@ -42,6 +42,7 @@ class CheatMenuCreator : public Platform::Component {
   const std::deque<double>& tapTimes() const { return taps_.times; }
 
   void OnCreate() override;
+  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 

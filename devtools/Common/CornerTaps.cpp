@@ -18,15 +18,29 @@ Platform::Vector2 CornerTaps::CornerPoint(Pivot pivot) {
   return {0, h};
 }
 
+namespace {
+
+const Platform::PointerEventData* PrimaryPointer() {
+  const Platform::EventSystem* events = Platform::EventSystem::current();
+  if (!events) return nullptr;
+  const Platform::PointerEventData* pointer = events->pointer(-1);
+  return pointer ? pointer : events->pointer(0);
+}
+
+}  // namespace
+
+void CornerTaps::Sync() {
+  const Platform::PointerEventData* pointer = PrimaryPointer();
+  wasHeld_ = pointer != nullptr;
+  if (!pointer) return;
+  heldId_ = pointer->pointerId;
+  heldPress_ = pointer->pressPosition;
+}
+
 std::optional<Platform::Vector2> CornerTaps::PrimaryPressThisFrame() {
   // The event system keeps the pointers that are held; a press shows as a primary pointer
   // that was not held at the previous look, or one pressed again somewhere else.
-  const Platform::EventSystem* events = Platform::EventSystem::current();
-  const Platform::PointerEventData* pointer = nullptr;
-  if (events) {
-    pointer = events->pointer(-1);
-    if (!pointer) pointer = events->pointer(0);
-  }
+  const Platform::PointerEventData* pointer = PrimaryPointer();
   if (!pointer) {
     wasHeld_ = false;
     return std::nullopt;

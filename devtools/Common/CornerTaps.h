@@ -38,6 +38,9 @@ class CornerTaps {
   // Where the primary pointer (the left mouse button, else the first finger) went down
   // in the current frame, if it did. Call it once per frame.
   std::optional<Platform::Vector2> PrimaryPressThisFrame();
+  // Takes the pointer as it is now as seen, so that only later presses count (for a
+  // component that did not look while it was disabled).
+  void Sync();
 
   // Strictly inside: a tap exactly `radius` pixels away does not count.
   static bool IsNear(Platform::Vector2 corner, Platform::Vector2 position, float radius);

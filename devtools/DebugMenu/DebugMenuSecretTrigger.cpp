@@ -58,6 +58,9 @@ void DebugMenuSecretTrigger::OnDestroy() {
       {this, &DebugMenuSecretTrigger::OnDebugMenuClosed});
 }
 
+// Presses made while disabled are not taps.
+void DebugMenuSecretTrigger::OnEnable() { taps_.Sync(); }
+
 void DebugMenuSecretTrigger::Update() {
   const double now = Platform::Time::realtimeSinceStartupAsDouble();
   if (std::optional<Platform::Vector2> press = taps_.PrimaryPressThisFrame()) {

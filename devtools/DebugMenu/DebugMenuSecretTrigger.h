@@ -34,6 +34,7 @@ class DebugMenuSecretTrigger : public Platform::Component {
   Platform::Vector2 GetPivotPosition() const;
 
   void OnCreate() override;
+  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 
