@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBus/EventBusResets.h"
-#include "core/InterfaceBus/InterfaceBusResets.h"
+#include "core/EventBus/EventBus.h"
+#include "core/InterfaceBus/InterfaceBus.h"
 #include "core/Utility/BuiltInResources.h"
+#include "devtools/CheatMenu/CommandEvent.h"
+#include "devtools/CheatTools/CheatMenuEvents.h"
+#include "devtools/CheatTools/FpsCounterMenu.h"
 #include "devtools/DebugMenu/DebugMenu.h"
+#include "devtools/DebugMenu/DebugMenuEvents.h"
 #include "devtools/DevToolsTypes.h"
 #include "devtools/GameParameters/GameParameterTable.h"
 #include "platform/assets/AssetDatabase.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiTypes.h"
 #include "tests/levels/LevelFixture.h"
+#include "upgrades/ResourceChangeEvent.h"
 
 namespace DevToolsTesting {
 
@@ -47,10 +52,23 @@ class DevToolsTest : public LevelTesting::LevelTest {
     Platform::Screen::ResetForTests();
   }
 
+  // The buses of the tools' own events and services (the level modules keep theirs).
   static void ResetDevToolStatics() {
-    Talvo::Hestor::Common::EventBus::EventBusResets::ResetAllForTests();
-    Talvo::Hestor::Common::InterfaceBus::InterfaceBusResets::ResetAllForTests();
-    Talvo::Hestor::Common::Debugging::DebugMenu::ResetForTests();
+    namespace EB = Talvo::Hestor::Common::EventBus;
+    namespace Cheats = Talvo::Hestor::Common::Cheats;
+    namespace Debugging = Talvo::Hestor::Common::Debugging;
+    EB::EventBus<GP::GameParamRequestEvent>::ResetForTests();
+    EB::EventBus<GP::GameParamChangeRequestEvent>::ResetForTests();
+    EB::EventBus<GP::GameParamChangedEvent>::ResetForTests();
+    EB::EventBus<Debugging::DebugMenuOpenedEvent>::ResetForTests();
+    EB::EventBus<Debugging::DebugMenuClosedEvent>::ResetForTests();
+    EB::EventBus<Cheats::CheatMenuOpenedEvent>::ResetForTests();
+    EB::EventBus<Cheats::CheatMenuClosedEvent>::ResetForTests();
+    EB::EventBus<Cheats::CommandEvent>::ResetForTests();
+    EB::EventBus<Talvo::Hestor::UpgradeSystem::ResourceChangeEvent>::ResetForTests();
+    Talvo::Hestor::Common::InterfaceBus::InterfaceBus<GP::GameParameterTable>::ResetForTests();
+    Talvo::Hestor::Common::InterfaceBus::InterfaceBus<Cheats::FpsCounterMenu>::ResetForTests();
+    Debugging::DebugMenu::ResetForTests();
   }
 
   // The game's assets folder as the built-in resources.
