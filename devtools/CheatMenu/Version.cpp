@@ -22,7 +22,12 @@ std::optional<Version> Version::Parse(std::string_view text, std::string* error)
     const bool digits = !piece.empty() && piece.find_first_not_of("0123456789") == piece.npos;
     std::optional<int32_t> number = digits ? DevTools::TextParsing::Int32(piece) : std::nullopt;
     if (!number) {
-      if (error) *error = "\"" + std::string(piece) + "\" is not a number";
+      if (error) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on literal + string here.
+        error->assign(1, '"');
+        error->append(piece);
+        error->append("\" is not a number");
+      }
       return std::nullopt;
     }
     numbers[i] = *number;

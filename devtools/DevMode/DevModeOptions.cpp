@@ -5,6 +5,7 @@
 #include "platform/app/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/Settings.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Talvo::Hestor::Common::DevMode {
 
@@ -42,11 +43,19 @@ void DevModeOptions::InitUI() {
   }
   Platform::SceneObject* parentObject = entryLinesParent.get();
   Platform::Transform* parent = parentObject ? &parentObject->transform() : &transform();
+  float top = 0;
   for (const std::string& name : parameterNames) {
     if (!parameterDictionary.count(name)) continue;  // reported when loading
     Platform::SceneObject& copy = Platform::Instantiate(prototype->sceneObject(), parent, false);
     auto* line = copy.GetComponent<DevModeParamLineUI>();
     if (!line) continue;
+    // Lines stack down from the top of the parent, each as tall as the template.
+    if (auto* rect = copy.GetComponent<Platform::RectTransform>()) {
+      rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+      rect->SetPivot({0.5f, 1});
+      rect->SetAnchoredPosition({0, -top});
+      top += rect->sizeDelta().y;
+    }
     line->DisplayValue(name, GetValue(name));
     Platform::Ref<DevModeOptions> self(this);
     line->onValueSaved.Add([self](const std::string& paramName, float value) {

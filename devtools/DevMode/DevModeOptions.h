@@ -36,6 +36,8 @@ class DevModeOptions : public Platform::Component, public IRemoteConfig {
   // Reads every parameter from the store with its default as fallback. A name without a
   // default (defaultValues shorter than parameterNames) is logged and left out.
   void LoadValues();
+  // One copy of the line template per parameter under entryLinesParent, stacked from its
+  // top down when the template has a RectTransform.
   void InitUI();
   void OnValueSaved(const std::string& paramName, float value);
 

@@ -136,7 +136,7 @@ TEST_F(CheatMenuTest, OpeningPausesClosingAlwaysResumesAtOne) {
   EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
   EXPECT_EQ(menu.currentLevelInfoHandler->currentLevelNameText->text(), "Level name: lvl1");
   EXPECT_EQ(menu.currentLevelInfoHandler->currentVirtualLevelIndexText->text(),
-            "Level number: 1 (virtual index)");
+            "Virtual level index: 1");
 
   menu.closeButton->Press();
   EXPECT_FALSE(menu.IsMenuOpen());
