@@ -12,7 +12,8 @@ namespace {
 
 void Write(const Platform::Ref<Platform::Text>& label, const std::string& format,
            const std::string& value) {
-  if (Platform::Text* text = label.get()) text->SetText(DevTools::TextParsing::Format(format, value));
+  if (Platform::Text* text = label.get())
+    text->SetText(DevTools::TextParsing::Format(format, value));
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ Platform::Vector2 CheatMenuCreator::GetPivotPosition() const {
 }
 
 // Presses made while disabled are not taps.
-void CheatMenuCreator::OnEnable() { taps_.Sync(); }
+void CheatMenuCreator::OnEnable() {
+  taps_.Sync();
+}
 
 void CheatMenuCreator::Update() {
   const double now = Platform::Time::realtimeSinceStartupAsDouble();
@@ -56,20 +58,20 @@ void CheatMenuCreator::Update() {
 bool CheatMenuCreator::CheatMenuCheckVersion() {
   std::string configured = DEFAULT_LAST_VERSION_FOR_MENU;
   if (GameParameterTable* table = InterfaceBus::InterfaceBus<GameParameterTable>::Get()) {
-    GameParameterValue value = table->GetValue(CHEAT_MENU_LAST_VERSION_PARAM_NAME,
-                                               GameParameterValue(configured));
+    GameParameterValue value =
+        table->GetValue(CHEAT_MENU_LAST_VERSION_PARAM_NAME, GameParameterValue(configured));
     if (const auto* text = std::get_if<std::string>(&value)) {
       configured = *text;
     } else {
-      Platform::Log::Error(std::string("Failed to read game parameter '") +
-                           CHEAT_MENU_LAST_VERSION_PARAM_NAME + "' on '" + sceneObject().name() +
-                           "': it holds '" + GameParameters::ValueText(value) +
-                           "', not a String; the default " + DEFAULT_LAST_VERSION_FOR_MENU +
-                           " is used.");
+      Platform::Log::Error(
+          std::string("Failed to read game parameter '") + CHEAT_MENU_LAST_VERSION_PARAM_NAME +
+          "' on '" + sceneObject().name() + "': it holds '" + GameParameters::ValueText(value) +
+          "', not a String; the default " + DEFAULT_LAST_VERSION_FOR_MENU + " is used.");
     }
   } else {
-    Platform::Log::Info(std::string("Game Parameter Table is null, defaultMaxVersion will be used: ") +
-                        DEFAULT_LAST_VERSION_FOR_MENU);
+    Platform::Log::Info(
+        std::string("Game Parameter Table is null, defaultMaxVersion will be used: ") +
+        DEFAULT_LAST_VERSION_FOR_MENU);
   }
   const std::string& own = Platform::Application::version();
   std::string error;

@@ -27,7 +27,8 @@ AddBlocker::AddBlocker(const AddBlocker& other)
 
 void AddBlocker::Init() {
   HandleSubscription();
-  std::vector<std::string> names = LevelOptions::Names("the ad blocker '" + sceneObject().name() + "'");
+  std::vector<std::string> names =
+      LevelOptions::Names("the ad blocker '" + sceneObject().name() + "'");
   Platform::Dropdown* dropdown = levelsDropdown.get();
   if (!dropdown) return;
   dropdown->ClearOptions();
@@ -100,8 +101,14 @@ void AddBlocker::SetSwitch(const char* paramName, bool isActive) {
   table->SetValue(paramName, GameParameters::GameParameterValue(isActive ? 1 : 0));
 }
 
-void AddBlocker::SetInterstitialAdsActive(bool isActive) { SetSwitch("int_ad_enabled", isActive); }
-void AddBlocker::SetRewardedAdsActive(bool isActive) { SetSwitch("rw_ad_enabled", isActive); }
-void AddBlocker::SetBannerAdsActive(bool isActive) { SetSwitch("banner_ad_enabled", isActive); }
+void AddBlocker::SetInterstitialAdsActive(bool isActive) {
+  SetSwitch("int_ad_enabled", isActive);
+}
+void AddBlocker::SetRewardedAdsActive(bool isActive) {
+  SetSwitch("rw_ad_enabled", isActive);
+}
+void AddBlocker::SetBannerAdsActive(bool isActive) {
+  SetSwitch("banner_ad_enabled", isActive);
+}
 
 }  // namespace Talvo::Hestor::Common::Cheats

@@ -55,7 +55,8 @@ void CheatLevelLoader::HandleUnSubscription() {
   if (Platform::Dropdown* dropdown = subscribedDropdown_.get())
     dropdown->onValueChanged.RemoveListener(dropdownListener_);
   subscribedDropdown_ = nullptr;
-  for (const auto& button : {reloadCurrentLevelButton, loadNextLevelButton, loadSelectedLevelButton})
+  for (const auto& button :
+       {reloadCurrentLevelButton, loadNextLevelButton, loadSelectedLevelButton})
     if (Platform::Button* b = button.get()) b->onClick.RemoveAllListeners();
 }
 

@@ -23,8 +23,10 @@ void EarnCoinCheat::OnEarnButtonClicked() {
   std::optional<int32_t> amount = DevTools::TextParsing::Int32(typed);
   if (!amount) {
     Platform::Log::Error("Failed to grant '" + resourceName + "' from '" + sceneObject().name() +
-                         "': \"" + typed + "\" is not a whole number. Type one such as 500 or -50.");
-    if (Platform::Text* error = errorText.get()) error->SetText("Not a whole number: \"" + typed + "\"");
+                         "': \"" + typed +
+                         "\" is not a whole number. Type one such as 500 or -50.");
+    if (Platform::Text* error = errorText.get())
+      error->SetText("Not a whole number: \"" + typed + "\"");
     return;
   }
   if (Platform::Text* error = errorText.get()) error->SetText("");

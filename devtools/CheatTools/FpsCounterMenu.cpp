@@ -12,9 +12,13 @@ void FpsCounterMenu::OnCreate() {
   InterfaceBus::InterfaceBus<FpsCounterMenu>::Register(this, 0);
 }
 
-void FpsCounterMenu::OnStart() { sceneObject().SetActive(false); }
+void FpsCounterMenu::OnStart() {
+  sceneObject().SetActive(false);
+}
 
 // The bus would drop a destroyed provider by itself; removing it here keeps the count right.
-void FpsCounterMenu::OnDestroy() { InterfaceBus::InterfaceBus<FpsCounterMenu>::Remove(this); }
+void FpsCounterMenu::OnDestroy() {
+  InterfaceBus::InterfaceBus<FpsCounterMenu>::Remove(this);
+}
 
 }  // namespace Talvo::Hestor::Common::Cheats

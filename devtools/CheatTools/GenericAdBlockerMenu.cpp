@@ -14,7 +14,9 @@ namespace {
 using GameParameters::GameParameterTable;
 using GameParameters::GameParameterValue;
 
-GameParameterTable* Table() { return InterfaceBus::InterfaceBus<GameParameterTable>::Get(); }
+GameParameterTable* Table() {
+  return InterfaceBus::InterfaceBus<GameParameterTable>::Get();
+}
 
 }  // namespace
 

@@ -34,7 +34,8 @@ class GenericAdBlockerMenu : public Platform::Component {
   void OnRewardedToggle();
   void OnBannerToggle();
   // Flips the flag, writes 1 or 0 to the table's parameter and shows the new state.
-  void ToggleVariable(bool& variable, const std::string& paramName, ToggleCheatButton* toggleButton);
+  void ToggleVariable(bool& variable, const std::string& paramName,
+                      ToggleCheatButton* toggleButton);
 
   void OnCreate() override;
   void OnStart() override;

@@ -12,7 +12,9 @@ class InterstitialAdBlocker final : public AddBlocker {
   void BlockSelectedLevel() override {
     Block(LevelManagement::Levels::LevelAdRelation::NoInterstitial, false);
   }
-  void BlockAllLevels() override { Block(LevelManagement::Levels::LevelAdRelation::NoInterstitial, true); }
+  void BlockAllLevels() override {
+    Block(LevelManagement::Levels::LevelAdRelation::NoInterstitial, true);
+  }
 };
 
 }  // namespace Talvo::Hestor::Common::Cheats

@@ -1,4 +1,5 @@
-// InterstitialAndRewardedAdBlocker: marks levels free of interstitial and rewarded advertisements (NoAd).
+// InterstitialAndRewardedAdBlocker: marks levels free of interstitial and rewarded advertisements
+// (NoAd).
 #pragma once
 
 #include "devtools/CheatTools/AddBlocker.h"

@@ -12,7 +12,9 @@ class RewardedAdBlocker final : public AddBlocker {
   void BlockSelectedLevel() override {
     Block(LevelManagement::Levels::LevelAdRelation::NoRewarded, false);
   }
-  void BlockAllLevels() override { Block(LevelManagement::Levels::LevelAdRelation::NoRewarded, true); }
+  void BlockAllLevels() override {
+    Block(LevelManagement::Levels::LevelAdRelation::NoRewarded, true);
+  }
 };
 
 }  // namespace Talvo::Hestor::Common::Cheats

@@ -11,7 +11,8 @@ void ToggleCheatButton::SetTexts(const std::string& newOnText, const std::string
 void ToggleCheatButton::SetDisplayValue(bool isOn) {
   if (Platform::Text* label = buttonText.get()) label->SetText(isOn ? onText : offText);
   if (Platform::Button* b = button.get())
-    if (Platform::Graphic* graphic = b->targetGraphic.get()) graphic->SetColor(isOn ? onColor : offColor);
+    if (Platform::Graphic* graphic = b->targetGraphic.get())
+      graphic->SetColor(isOn ? onColor : offColor);
 }
 
 }  // namespace Talvo::Hestor::Common::Cheats

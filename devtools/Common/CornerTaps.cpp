@@ -10,10 +10,14 @@ Platform::Vector2 CornerTaps::CornerPoint(Pivot pivot) {
   const float w = static_cast<float>(Platform::Screen::width());
   const float h = static_cast<float>(Platform::Screen::height());
   switch (pivot) {
-    case Pivot::TopLeft: return {0, h};
-    case Pivot::TopRight: return {w, h};
-    case Pivot::BottomLeft: return {0, 0};
-    case Pivot::BottomRight: return {w, 0};
+    case Pivot::TopLeft:
+      return {0, h};
+    case Pivot::TopRight:
+      return {w, h};
+    case Pivot::BottomLeft:
+      return {0, 0};
+    case Pivot::BottomRight:
+      return {w, 0};
   }
   return {0, h};
 }
@@ -45,8 +49,8 @@ std::optional<Platform::Vector2> CornerTaps::PrimaryPressThisFrame() {
     wasHeld_ = false;
     return std::nullopt;
   }
-  const bool pressed = !wasHeld_ || pointer->pointerId != heldId_ ||
-                       pointer->pressPosition != heldPress_;
+  const bool pressed =
+      !wasHeld_ || pointer->pointerId != heldId_ || pointer->pressPosition != heldPress_;
   wasHeld_ = true;
   heldId_ = pointer->pointerId;
   heldPress_ = pointer->pressPosition;

@@ -94,7 +94,9 @@ void DebugMenu::DeleteSaves() {
   store.Save();
 }
 
-void DebugMenu::CloseDebugMenu() { Platform::Destroy(sceneObject()); }
+void DebugMenu::CloseDebugMenu() {
+  Platform::Destroy(sceneObject());
+}
 
 void DebugMenu::OnDestroy() {
   if (pauseGame) Platform::Time::SetTimeScale(oldTimeScale);

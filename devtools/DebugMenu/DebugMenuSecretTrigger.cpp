@@ -59,7 +59,9 @@ void DebugMenuSecretTrigger::OnDestroy() {
 }
 
 // Presses made while disabled are not taps.
-void DebugMenuSecretTrigger::OnEnable() { taps_.Sync(); }
+void DebugMenuSecretTrigger::OnEnable() {
+  taps_.Sync();
+}
 
 void DebugMenuSecretTrigger::Update() {
   const double now = Platform::Time::realtimeSinceStartupAsDouble();

@@ -22,16 +22,20 @@ namespace Talvo::Hestor::Common::Debugging {
 
 #if VR_DEVELOPMENT_BUILD
 
-bool DebugMenuStartup::IsCompiledIn() { return true; }
+bool DebugMenuStartup::IsCompiledIn() {
+  return true;
+}
 
 void DebugMenuStartup::Install(Platform::SceneManager& scenes) {
   // One shot: the handler removes itself after the first load.
-  auto handle = std::make_shared<Platform::Callbacks<Platform::SceneHandle, Platform::LoadSceneMode>::Handle>();
+  auto handle = std::make_shared<
+      Platform::Callbacks<Platform::SceneHandle, Platform::LoadSceneMode>::Handle>();
   Platform::SceneManager* manager = &scenes;
-  *handle = scenes.sceneLoaded.Add([manager, handle](Platform::SceneHandle, Platform::LoadSceneMode) {
-    manager->sceneLoaded.Remove(*handle);
-    CreateTrigger();
-  });
+  *handle =
+      scenes.sceneLoaded.Add([manager, handle](Platform::SceneHandle, Platform::LoadSceneMode) {
+        manager->sceneLoaded.Remove(*handle);
+        CreateTrigger();
+      });
 }
 
 DebugMenuSecretTrigger* DebugMenuStartup::CreateTrigger() {
@@ -39,8 +43,8 @@ DebugMenuSecretTrigger* DebugMenuStartup::CreateTrigger() {
     return nullptr;
   Platform::AssetDatabase* resources = Utility::BuiltInResources::Current();
   if (resources) {
-    for (Platform::ObjectTemplate* t :
-         resources->LoadAll<Platform::ObjectTemplate>(DebugMenuSecretTrigger::TriggerResourceName)) {
+    for (Platform::ObjectTemplate* t : resources->LoadAll<Platform::ObjectTemplate>(
+             DebugMenuSecretTrigger::TriggerResourceName)) {
       if (!t->root().GetComponent<DebugMenuSecretTrigger>()) continue;
       return Platform::Instantiate(*t).GetComponent<DebugMenuSecretTrigger>();
     }
@@ -53,9 +57,13 @@ DebugMenuSecretTrigger* DebugMenuStartup::CreateTrigger() {
 
 #else
 
-bool DebugMenuStartup::IsCompiledIn() { return false; }
+bool DebugMenuStartup::IsCompiledIn() {
+  return false;
+}
 void DebugMenuStartup::Install(Platform::SceneManager&) {}
-DebugMenuSecretTrigger* DebugMenuStartup::CreateTrigger() { return nullptr; }
+DebugMenuSecretTrigger* DebugMenuStartup::CreateTrigger() {
+  return nullptr;
+}
 
 #endif
 

@@ -14,19 +14,22 @@ void DevModeOptions::OnCreate() {
   LoadValues();
 }
 
-void DevModeOptions::OnStart() { InitUI(); }
+void DevModeOptions::OnStart() {
+  InitUI();
+}
 
 void DevModeOptions::LoadValues() {
   Platform::SettingsStore& store = Platform::Settings::Current();
   for (size_t i = 0; i < parameterNames.size(); ++i) {
     const std::string& name = parameterNames[i];
     if (i >= defaultValues.size()) {
-      Platform::Log::Error("Failed to load dev-mode parameter '" + name + "' on '" +
-                           sceneObject().name() + "': DevModeOptions.defaultValues has " +
-                           Utility::NumberText::Integer(static_cast<int64_t>(defaultValues.size())) +
-                           " entries, parameterNames " +
-                           Utility::NumberText::Integer(static_cast<int64_t>(parameterNames.size())) +
-                           ". Give every parameter a default.");
+      Platform::Log::Error(
+          "Failed to load dev-mode parameter '" + name + "' on '" + sceneObject().name() +
+          "': DevModeOptions.defaultValues has " +
+          Utility::NumberText::Integer(static_cast<int64_t>(defaultValues.size())) +
+          " entries, parameterNames " +
+          Utility::NumberText::Integer(static_cast<int64_t>(parameterNames.size())) +
+          ". Give every parameter a default.");
       continue;
     }
     // A repeated name keeps the later value.

@@ -16,10 +16,14 @@ std::string ValueText(const GameParameterValue& value) {
 
 const char* ValueKindName(const GameParameterValue& value) {
   switch (value.index()) {
-    case 1: return "Integer";
-    case 2: return "Decimal";
-    case 3: return "String";
-    default: return "absent";
+    case 1:
+      return "Integer";
+    case 2:
+      return "Decimal";
+    case 3:
+      return "String";
+    default:
+      return "absent";
   }
 }
 
@@ -48,9 +52,12 @@ bool GameParameter::LoadDefaultValue() {
 
 bool GameParameter::Accepts(const GameParameterValue& candidate) const {
   switch (parameterType) {
-    case GameParameterType::Integer: return std::holds_alternative<int32_t>(candidate);
-    case GameParameterType::Decimal: return std::holds_alternative<float>(candidate);
-    case GameParameterType::String: return std::holds_alternative<std::string>(candidate);
+    case GameParameterType::Integer:
+      return std::holds_alternative<int32_t>(candidate);
+    case GameParameterType::Decimal:
+      return std::holds_alternative<float>(candidate);
+    case GameParameterType::String:
+      return std::holds_alternative<std::string>(candidate);
   }
   return false;
 }

@@ -13,7 +13,9 @@ namespace {
 namespace EB = Talvo::Hestor::Common::EventBus;
 using Bus = InterfaceBus::InterfaceBus<GameParameterTable>;
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
 
 }  // namespace
 
@@ -40,8 +42,8 @@ void GameParameterTable::Load() {
     }
     if (!p.LoadDefaultValue()) {
       Platform::Log::Error("Failed to load game parameter " + Quoted(p.name) + " on " +
-                           Quoted(sceneObject().name()) + ": " + where +
-                           ".defaultValueString \"" + p.defaultValueString + "\" is not " +
+                           Quoted(sceneObject().name()) + ": " + where + ".defaultValueString \"" +
+                           p.defaultValueString + "\" is not " +
                            (p.parameterType == GameParameterType::Integer ? "an " : "a ") +
                            std::string(EnumName(p.parameterType)) +
                            "; the parameter is left out of the table.");

@@ -27,7 +27,8 @@ void GameParameterTableTest::OnGameParamChanged(Platform::Object*, const GamePar
 void GameParameterTableTest::Increment() {
   int32_t current = 0;
   EB::EventBus<GameParamRequestEvent>::Emit(
-      this, GameParamRequestEvent(intParamNameForIncrement, [&current](const GameParameterValue& v) {
+      this,
+      GameParamRequestEvent(intParamNameForIncrement, [&current](const GameParameterValue& v) {
         if (const auto* i = std::get_if<int32_t>(&v)) current = *i;
       }));
   EB::EventBus<GameParamChangeRequestEvent>::Emit(

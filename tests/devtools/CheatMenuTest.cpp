@@ -60,10 +60,10 @@ TEST_F(CheatMenuTest, VersionsCompareTheirFirstThreeNumbers) {
     bool equal, aNewer;
   };
   const std::vector<Case> cases = {
-      {"3.8.17", "3.8.17", true, false},   {"3.8.17.2", "3.8.17", true, false},
+      {"3.8.17", "3.8.17", true, false},     {"3.8.17.2", "3.8.17", true, false},
       {"3.8.17", "3.8.17.9.1", true, false}, {"3.8.18", "3.8.17", false, true},
-      {"3.8.16", "3.8.17", false, false},  {"3.9.0", "3.8.17", false, true},
-      {"2.9.99", "3.0.0", false, false},   {"10.0.0", "9.99.99", false, true},
+      {"3.8.16", "3.8.17", false, false},    {"3.9.0", "3.8.17", false, true},
+      {"2.9.99", "3.0.0", false, false},     {"10.0.0", "9.99.99", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -89,9 +89,13 @@ TEST_F(CheatMenuTest, GestureOpensTheMenuOnlyForTheConfiguredVersion) {
   const std::vector<Case> cases = {
       {"the application's version", own, true, {}},
       {"a fourth piece", own + ".4", true, {}},
-      {"another version", "99.0.0", false,
+      {"another version",
+       "99.0.0",
+       false,
        {"Cheat menu show last version: 99.0.0", "Current version: " + own}},
-      {"no table: the default version", "", false,
+      {"no table: the default version",
+       "",
+       false,
        {"Game Parameter Table is null, defaultMaxVersion will be used: 3.8.17",
         "Cheat menu show last version: 3.8.17"}},
   };
@@ -103,7 +107,8 @@ TEST_F(CheatMenuTest, GestureOpensTheMenuOnlyForTheConfiguredVersion) {
     Platform::Time::SetTimeScale(0.5f);
     TapCorner(5);
     ASSERT_EQ(creator.menu() != nullptr, c.opens);
-    for (const std::string& line : c.lines) EXPECT_TRUE(log->Contains(LogLevel::Info, line)) << line;
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(log->Contains(LogLevel::Info, line)) << line;
     if (!c.opens) continue;
     EXPECT_TRUE(creator.menu()->IsMenuOpen());
     EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
@@ -162,8 +167,8 @@ TEST_F(CheatMenuTest, TypedCommands) {
     bool clears;
   };
   const std::vector<Case> cases = {
-      {"clear", true}, {"clear everything now", true}, {" clear", false},
-      {"Clear", false}, {"", false},
+      {"clear", true}, {"clear everything now", true}, {" clear", false}, {"Clear", false},
+      {"", false},
   };
   Boot();
   CheatMenu& menu = OpenMenu();
@@ -176,8 +181,9 @@ TEST_F(CheatMenuTest, TypedCommands) {
     sender->sendCommandButton->Press();
     EXPECT_EQ(store().HasKey("CurrentMoney"), !c.clears);
     EXPECT_EQ(menu.commandResultText->text(),
-              c.clears ? std::string("Deleted every stored setting.")
-                       : "Unknown command \"" + std::string(c.typed) + "\". Known commands: clear.");
+              c.clears
+                  ? std::string("Deleted every stored setting.")
+                  : "Unknown command \"" + std::string(c.typed) + "\". Known commands: clear.");
   }
   EXPECT_TRUE(log->Contains(LogLevel::Warning,
                             "Failed to run the cheat command on 'CheatMenu': Unknown command \" "

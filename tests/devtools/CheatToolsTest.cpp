@@ -28,7 +28,8 @@ class CheatToolsTest : public DevToolsTest {
   // The game's cheat menu, made directly from its template.
   CheatMenu& MakeMenu() {
     Platform::AssetDatabase& resources = InstallGameResources();
-    Platform::ObjectTemplate* t = resources.LoadTemplate("templates/devtools/CheatMenu.template.json");
+    Platform::ObjectTemplate* t =
+        resources.LoadTemplate("templates/devtools/CheatMenu.template.json");
     EXPECT_NE(t, nullptr);
     return *Platform::Instantiate(*t).GetComponent<CheatMenu>();
   }
@@ -55,7 +56,8 @@ TEST_F(CheatToolsTest, StopwatchTextsInRealTime) {
     const char* label;
   };
   double elapsed = 0;
-  for (const Step& s : std::vector<Step>{{59.9, "00 : 59"}, {61, "01 : 01"}, {6000.5, "100 : 00"}}) {
+  for (const Step& s :
+       std::vector<Step>{{59.9, "00 : 59"}, {61, "01 : 01"}, {6000.5, "100 : 00"}}) {
     RunSeconds(s.until - elapsed);
     elapsed = s.until;
     EXPECT_EQ(watch.timeLabel->text(), s.label) << s.until;
@@ -177,9 +179,10 @@ TEST_F(CheatToolsTest, CoinGrantPassesTheTypedNumberToTheResource) {
   }
   EXPECT_EQ(coins.GetValue(), 175.0f);
   EXPECT_EQ(grant.errorText->text(), "Not a whole number: \"\"");
-  EXPECT_TRUE(log->Contains(LogLevel::Error,
-                            "Failed to grant 'Coin' from 'Coins': \"99999999999\" is not a whole number. "
-                            "Type one such as 500 or -50."));
+  EXPECT_TRUE(
+      log->Contains(LogLevel::Error,
+                    "Failed to grant 'Coin' from 'Coins': \"99999999999\" is not a whole number. "
+                    "Type one such as 500 or -50."));
 }
 
 }  // namespace

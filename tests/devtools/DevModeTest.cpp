@@ -11,10 +11,10 @@
 #include "tests/devtools/DevToolsFixture.h"
 
 using namespace DevToolsTesting;
+using Platform::LogLevel;
 using Talvo::Hestor::Common::DevMode::DevModeOpenButton;
 using Talvo::Hestor::Common::DevMode::DevModeOptions;
 using Talvo::Hestor::Common::DevMode::DevModeParamLineUI;
-using Platform::LogLevel;
 
 namespace {
 

@@ -84,16 +84,17 @@ TEST_F(GameParametersTest, LoadSetStoreAndAnnounceByTheParametersFlags) {
     EXPECT_EQ(table.GetValue(c.parameter.name), c.set);
     const std::string stored =
         c.parameter.parameterType == GameParameterType::Integer
-            ? (store().HasKey(c.parameter.name) ? std::to_string(store().GetInt(c.parameter.name)) : "")
+            ? (store().HasKey(c.parameter.name) ? std::to_string(store().GetInt(c.parameter.name))
+                                                : "")
         : c.parameter.parameterType == GameParameterType::Decimal
             ? GP::ValueText(store().GetFloat(c.parameter.name))
             : store().GetString(c.parameter.name);
     EXPECT_EQ(stored, c.storedAfter);
-    EXPECT_TRUE(log->Contains(LogLevel::Info, "Set Game Parameter " + c.parameter.name + " to " +
-                                                  GP::ValueText(c.set)));
-    EXPECT_EQ(changes, c.announced ? std::vector<std::string>{c.parameter.name + "=" +
-                                                              GP::ValueText(c.set)}
-                                   : std::vector<std::string>{});
+    EXPECT_TRUE(log->Contains(
+        LogLevel::Info, "Set Game Parameter " + c.parameter.name + " to " + GP::ValueText(c.set)));
+    EXPECT_EQ(changes, c.announced
+                           ? std::vector<std::string>{c.parameter.name + "=" + GP::ValueText(c.set)}
+                           : std::vector<std::string>{});
   }
 }
 
@@ -148,8 +149,8 @@ TEST_F(GameParametersTest, CallerAndDataErrorsAreLoggedAndChangeNothing) {
                             "Failed to set game parameter 'coins' to '10': the GameParameterTable "
                             "on 'Parameters' has no parameter of that name. Add it to the "
                             "table's parameters."));
-  EB::EventBus<GP::GameParamChangeRequestEvent>::Emit(nullptr,
-                                                      GP::GameParamChangeRequestEvent("lives", std::string("x")));
+  EB::EventBus<GP::GameParamChangeRequestEvent>::Emit(
+      nullptr, GP::GameParamChangeRequestEvent("lives", std::string("x")));
   EXPECT_EQ(table.GetValue("lives"), GameParameterValue(2));
   EXPECT_EQ(table.GetValue("name"), GameParameterValue(std::string("Ada")));
   EXPECT_FALSE(store().HasKey("lives"));
