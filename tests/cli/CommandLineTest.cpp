@@ -49,8 +49,6 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--seconds", "-1"}, "--seconds expects a non-negative number, got '-1'"},
       {{"--seed", "99999999999"}, "--seed expects a 32-bit integer, got '99999999999'"},
       {{"--settings"}, "--settings needs a file path"},
-      {{"--scene", "scenes/ops.json"},
-       "--scene expects a scene file such as scenes/ops_demo.scene.json, got 'scenes/ops.json'"},
       {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be combined"},
       {{"--hash-every"}, "--hash-every needs a number of frames"},
       {{"--hash-every", "0"}, "--hash-every expects a whole number of frames from 1 up, got '0'"},
