@@ -2,6 +2,7 @@
 #include "game/gates/GateSupport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Utility/NumberText.h"
 #include "platform/app/Log.h"
@@ -28,6 +29,23 @@ void MissingReferences::Report(const Platform::Component& owner, std::string_vie
   Platform::Log::Error("Failed to " + std::string(operation) + " '" + owner.name() + "': " + field +
                        " is not set.");
   reported_.push_back(std::move(field));
+}
+
+void MissingReferences::ReportOnce(std::string key, const std::string& message) {
+  if (WasReported(key)) return;
+  Platform::Log::Error(message);
+  reported_.push_back(std::move(key));
+}
+
+float FillStep(const Platform::Component& owner, float gateDifficultyModifier,
+               std::string_view field, MissingReferences& reported) {
+  if (gateDifficultyModifier > 0 && std::isfinite(gateDifficultyModifier)) {
+    return 0.2f / gateDifficultyModifier;
+  }
+  reported.ReportOnce(std::string(field),
+                      "Failed to fill '" + owner.name() + "': " + std::string(field) + " is " +
+                          NumberText(gateDifficultyModifier) + "; it must be a number above 0.");
+  return 0;
 }
 
 bool MissingReferences::WasReported(std::string_view field) const {
