@@ -62,8 +62,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
-         "                 [--settings PATH] [--strict] [--help] [--version] [--demo]\n"
-         "                 [--size WxH] [--dpi N] [--screenshot PATH.png]\n"
+         "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
+         "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
@@ -72,10 +72,14 @@ std::string UsageText() {
          "  --seed N        seed the shared random generator (32-bit integer)\n"
          "  --settings PATH use this settings file instead of the user's data directory\n"
          "  --strict        exit with status 1 if anything was logged as an error\n"
+         "  --hash-every N  print the frame number and state hash every N frames\n"
          "  --demo          show the engine demo scene instead of the game\n"
          "  --scene PATH    play this scene file (under assets/) after the splash\n"
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
+         "  --fps N         hold a window or off-screen run to N frames per second (0: as\n"
+         "                  fast as it goes); default: the game's target frame rate, else\n"
+         "                  the display's refresh rate (60 off-screen)\n"
          "  --screenshot PATH.png      save the last frame as a PNG after the run\n"
          "  --screenshot-every S       save a PNG every S seconds into --out DIR\n"
          "  --input FILE    feed the pointer events of FILE, one per line:\n"
@@ -110,6 +114,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--frames needs a number of frames");
       if (!ParseUnsigned(v, n)) return fail("--frames expects a whole number of frames, got '" + v + "'");
       r.options.frames = n;
+    } else if (a == "--hash-every") {
+      uint64_t n = 0;
+      if (!value(v)) return fail("--hash-every needs a number of frames");
+      if (!ParseUnsigned(v, n) || n == 0)
+        return fail("--hash-every expects a whole number of frames from 1 up, got '" + v + "'");
+      r.options.hashEvery = n;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return fail("--seconds needs a number of seconds");
@@ -137,6 +147,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(v, d) || d <= 0 || d > 10000)
         return fail("--dpi expects a positive number of dots per inch, got '" + v + "'");
       r.options.dpi = static_cast<float>(d);
+    } else if (a == "--fps") {
+      int32_t fps = 0;
+      if (!value(v)) return fail("--fps needs a number of frames per second");
+      if (!ParseInt32(v, fps) || fps < 0 || fps > 10000)
+        return fail("--fps expects frames per second from 0 (unthrottled) to 10000, got '" + v +
+                    "'");
+      r.options.fps = fps;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file path ending in .png");
       if (!EndsWith(v, ".png"))

@@ -16,6 +16,8 @@ struct Options {
   std::optional<int32_t> seed;
   std::optional<std::string> settingsPath;
   bool strict = false;
+  // Print "frame N hash H" every N frames of a run without a window.
+  std::optional<uint64_t> hashEvery;
   bool help = false;
   bool version = false;
   // Window and screenshots (the SDL host).
@@ -23,6 +25,8 @@ struct Options {
   int32_t width = 540;
   int32_t height = 960;
   std::optional<float> dpi;
+  // Frames per second a window or off-screen run is held to; 0 runs unthrottled.
+  std::optional<int32_t> fps;
   std::optional<std::string> screenshotPath;
   std::optional<double> screenshotEvery;
   std::optional<std::string> outDir;

@@ -16,18 +16,21 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/CloneRemap.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/DefaultSettingsPath.h"
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
 #include "tools/AssetTypes.h"
+#if VR_HAS_DEVTOOLS
+#include "devtools/DebugMenu/DebugMenuStartup.h"
+#endif
 #if VR_HAS_HOST
 #include <memory>
 #include <vector>
 
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
-#include "core/SplashScreen/SplashScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -89,6 +92,7 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
   window.height = options.height;
   window.offscreen = options.offscreen;
   window.dpi = options.dpi;
+  window.fps = options.fps;
   std::string error;
   auto host = WindowHost::Open(runtime, &events, window, &error);
   if (!host) {
@@ -109,8 +113,9 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
   return host;
 }
 
-// The frame loop in the window, then the start-up figure and the final screenshot.
-void RunInWindow(Platform::WindowHost& host, const Options& options) {
+// The frame loop in the window, then the start-up figure and the final screenshot; false
+// when the screenshot asked for could not be saved.
+bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   using namespace Platform;
   host.Run({options.frames, options.seconds});
   char line[160];
@@ -125,8 +130,11 @@ void RunInWindow(Platform::WindowHost& host, const Options& options) {
       Log::Info("Saved the screenshot '" + *options.screenshotPath + "'.");
     } else {
       Log::Error(error);
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return false;
     }
   }
+  return true;
 }
 #endif
 
@@ -158,27 +166,35 @@ int RunGame(const Options& options) {
       std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
   AssetDatabase assets(assetsRoot);
   Runtime runtime;
+  InstallCloneRemap(runtime);  // copies remap their references; the state hash sees fields
   // At exit (and whenever the host pauses) the store is made durable.
   runtime.quitting.Add([] { Settings::Current().Save(); });
   // Every type data files may name, then the framework's start-up entry: its modules come
   // to life before the first scene loads.
   Tools::RegisterAssetTypes();
   Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
-#if VR_HAS_HOST
-  // The splash, then the engine demo as the scene at build index 1 until the game has one.
-  // The placeholder levels play in it (scenes/level_flow.scene.json loads the first one)
-  // until the game scene, with a LoadFirstLevelOnInit of its own, takes its place.
-  auto demoWithLevels = [&assets](Scene& scene) {
-    BuildDemoScene(scene);
-#if VR_HAS_LEVELS
-    assets.BuildScene("scenes/level_flow.scene.json", scene);  // errors are logged by the load
+  // The scenes by build index come from assets/build.json; a list with errors stops the
+  // run (the errors themselves are logged by the load).
+  std::vector<SceneDefinition> scenes = assets.LoadBuildList();
+  if (scenes.empty()) {
+    std::string reason = "it lists no scene";
+    for (const LoadError& e : assets.errors()) {
+      if (e.file != "build.json") continue;
+      reason = e.path.empty() ? e.reason : e.path + ": " + e.reason;
+      break;
+    }
+    Log::Error("Failed to load the build list 'build.json': " + reason + ".");
+    return 1;
+  }
+
+#if VR_HAS_DEVTOOLS
+  // Development builds only: the debug menu's trigger, once the first scene has loaded.
+  Talvo::Hestor::Common::Debugging::DebugMenuStartup::Install(runtime.scenes());
 #endif
-  };
-  std::vector<SceneDefinition> scenes{{Talvo::Hestor::Common::SplashScreen::kSplashScenePath,
-                                       Talvo::Hestor::Common::SplashScreen::BuildSplashScene},
-                                      {kDemoScenePath, demoWithLevels}};
-  // --demo skips the splash and the placeholder levels.
+#if VR_HAS_HOST
+  // --demo plays the engine demo alone, built in code.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
+#endif
   // --scene plays a scene file in place of scene 1; one that does not load ends the run.
   if (options.scenePath) {
     std::string error;
@@ -188,6 +204,7 @@ int RunGame(const Options& options) {
       std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
       return 2;
     }
+    if (scenes.size() < 2) scenes.resize(2);
     scenes[1] = {*path, [&assets, scenePath = *path](Scene& scene) {
                    if (!assets.BuildScene(scenePath, scene)) {
                      throw std::runtime_error("the scene did not load");
@@ -196,6 +213,7 @@ int RunGame(const Options& options) {
   }
   Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
   runtime.scenes().LoadScene(0);
+#if VR_HAS_HOST
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
@@ -207,22 +225,30 @@ int RunGame(const Options& options) {
     if (!host) return 1;
   }
 #else
-  runtime.scenes().SetBuildList({{"scenes/empty.scene.json", nullptr}});
-  runtime.scenes().LoadScene(0);
-
   if (!options.headless) Log::Info("No window host in this build yet; running headless.");
 #endif
 #if VR_HAS_HOST
+  bool screenshotSaved = true;
   if (host) {
-    RunInWindow(*host, options);  // the window host runs the frames
+    screenshotSaved = RunInWindow(*host, options);  // the window host runs the frames
   } else
 #endif
-  if (options.frames) {
-    runtime.RunFrames(*options.frames);
-  } else if (options.seconds) {
-    runtime.RunFor(*options.seconds);
-  } else {
-    while (!runtime.hasQuit()) runtime.TickFixed();
+  {
+    // One fixed frame, with the state hash printed every --hash-every frames.
+    auto tick = [&] {
+      runtime.TickFixed();
+      const uint64_t frame = runtime.time().frameCount;
+      if (options.hashEvery && frame % *options.hashEvery == 0)
+        std::printf("frame %" PRIu64 " hash %016" PRIx64 "\n", frame, runtime.StateHash());
+    };
+    if (options.frames) {
+      for (uint64_t i = 0; i < *options.frames && !runtime.hasQuit(); ++i) tick();
+    } else if (options.seconds) {
+      const double target = runtime.time().unscaledTime + *options.seconds - 1e-9;
+      while (runtime.time().unscaledTime < target && !runtime.hasQuit()) tick();
+    } else {
+      while (!runtime.hasQuit()) tick();
+    }
   }
   runtime.Quit();
 
@@ -230,9 +256,10 @@ int RunGame(const Options& options) {
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
-              " warnings, %" PRIu64 " errors\n",
+              " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
-              errors);
+              errors, runtime.StateHash());
+  if (!screenshotSaved) return 1;
   return options.strict && errors > 0 ? 1 : 0;
 }
 

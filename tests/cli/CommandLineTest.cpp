@@ -17,8 +17,9 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   EXPECT_DOUBLE_EQ(*s.options.seconds, 2.5);
   auto w = ParseCommandLine({"--offscreen", "--size", "720x1280", "--dpi", "326", "--demo",
                              "--screenshot", "out/last.png", "--screenshot-every", "0.5", "--out",
-                             "shots"});
+                             "shots", "--fps", "0"});
   ASSERT_TRUE(w.ok()) << w.error;
+  EXPECT_EQ(w.options.fps, 0);
   EXPECT_TRUE(w.options.offscreen && w.options.demo);
   EXPECT_EQ(w.options.width, 720);
   EXPECT_EQ(w.options.height, 1280);
@@ -26,6 +27,9 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   EXPECT_EQ(w.options.screenshotPath, "out/last.png");
   EXPECT_DOUBLE_EQ(*w.options.screenshotEvery, 0.5);
   EXPECT_EQ(w.options.outDir, "shots");
+  auto scene = ParseCommandLine({"--scene", "scenes/ops_demo.scene.json"});
+  ASSERT_TRUE(scene.ok()) << scene.error;
+  EXPECT_EQ(scene.options.scenePath, "scenes/ops_demo.scene.json");
   auto d = ParseCommandLine({});
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);
@@ -46,6 +50,8 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--seed", "99999999999"}, "--seed expects a 32-bit integer, got '99999999999'"},
       {{"--settings"}, "--settings needs a file path"},
       {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be combined"},
+      {{"--hash-every"}, "--hash-every needs a number of frames"},
+      {{"--hash-every", "0"}, "--hash-every expects a whole number of frames from 1 up, got '0'"},
       {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be combined"},
       {{"--size"}, "--size needs a size such as 540x960"},
       {{"--size", "540"}, "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '540'"},
@@ -54,6 +60,9 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--size", "99999x960"},
        "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '99999x960'"},
       {{"--dpi"}, "--dpi needs a number of dots per inch"},
+      {{"--fps", "-1"}, "--fps expects frames per second from 0 (unthrottled) to 10000, got '-1'"},
+      {{"--fps", "sixty"},
+       "--fps expects frames per second from 0 (unthrottled) to 10000, got 'sixty'"},
       {{"--dpi", "0"}, "--dpi expects a positive number of dots per inch, got '0'"},
       {{"--dpi", "wide"}, "--dpi expects a positive number of dots per inch, got 'wide'"},
       {{"--screenshot"}, "--screenshot needs a file path ending in .png"},
