@@ -3,6 +3,8 @@
 // by every menu, and the level drop-down.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,28 @@ TEST_F(DebugMenuTest, LevelDropDownLoadsByLevelNumberAndKeepsTheVirtualCount) {
   EXPECT_EQ(store().GetInt(LevelTesting::Keys::LastSuccessfulLevelIndex), 0);
   menu->DeleteSaves();
   EXPECT_FALSE(store().HasKey(LevelTesting::Keys::LastSuccessfulLevelIndex));
+}
+
+TEST_F(DebugMenuTest, AGamesOwnMenuTakesPrecedence) {
+  Boot();
+  auto menu = [](const char* name) {
+    return std::string(R"({"name": ")") + name + R"(", "objects": [{"id": 1, "name": ")" + name +
+           R"(", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+           {"type": "DebugMenu"}]}]})";
+  };
+  for (bool withOverride : {false, true}) {
+    SCOPED_TRACE(withOverride);
+    std::map<std::string, std::string> files{
+        {"resources/DebugMenu.template.json", menu("DebugMenu")}};
+    if (withOverride) files["resources/MyGameMenu.template.json"] = menu("DebugMenuOverride");
+    Platform::AssetDatabase resources(std::make_unique<Platform::MemoryAssetSource>(files));
+    Talvo::Hestor::Common::Utility::BuiltInResources::Install(&resources);
+    DebugMenu* opened = DebugMenuSecretTrigger::OpenDebugMenu();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->name(), withOverride ? "DebugMenuOverride" : "DebugMenu");
+    Platform::DestroyImmediate(&opened->sceneObject());
+    Talvo::Hestor::Common::Utility::BuiltInResources::Install(nullptr);
+  }
 }
 
 TEST_F(DebugMenuTest, DevelopmentBuildsCreateTheTriggerAfterTheFirstSceneLoad) {
