@@ -22,6 +22,9 @@
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
 #include "tools/AssetTypes.h"
+#if VR_HAS_DEVTOOLS
+#include "devtools/DebugMenu/DebugMenuStartup.h"
+#endif
 #if VR_HAS_HOST
 #include <memory>
 #include <vector>
@@ -183,6 +186,11 @@ int RunGame(const Options& options) {
     Log::Error("Failed to load the build list 'build.json': " + reason + ".");
     return 1;
   }
+
+#if VR_HAS_DEVTOOLS
+  // Development builds only: the debug menu's trigger, once the first scene has loaded.
+  Talvo::Hestor::Common::Debugging::DebugMenuStartup::Install(runtime.scenes());
+#endif
 #if VR_HAS_HOST
   // --demo plays the engine demo alone, built in code.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};

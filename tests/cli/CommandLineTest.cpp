@@ -27,6 +27,9 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   EXPECT_EQ(w.options.screenshotPath, "out/last.png");
   EXPECT_DOUBLE_EQ(*w.options.screenshotEvery, 0.5);
   EXPECT_EQ(w.options.outDir, "shots");
+  auto scene = ParseCommandLine({"--scene", "scenes/ops_demo.scene.json"});
+  ASSERT_TRUE(scene.ok()) << scene.error;
+  EXPECT_EQ(scene.options.scenePath, "scenes/ops_demo.scene.json");
   auto d = ParseCommandLine({});
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);
