@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/catapult/Bullet.h"
+#include "game/gates/Brick.h"
 #include "game/targets/GameEndManager.h"
 #include "game/targets/GameEndObject.h"
+#include "game/targets/HittableBall.h"
 #include "game/targets/Statue.h"
 #include "game/targets/Tower.h"
 #include "platform/assets/AssetDatabase.h"
@@ -69,6 +72,27 @@ TEST_F(TargetsDataTest, TestTrackBreaksItsTargetsAndEndsAtTheWall) {
   EXPECT_FALSE(recorder->conveyed.empty());
   EXPECT_GE(recorder->gameEnds, 1);
   EXPECT_EQ(log->Count(Platform::LogLevel::Error), 0u);
+}
+
+TEST_F(TargetsDataTest, TemplatesCarryWhatTheirComponentsRelyOn) {
+  Platform::ObjectTemplate* ballTemplate = db_->LoadTemplate("templates/targets/hittable_ball.template.json");
+  Platform::ObjectTemplate* statueTemplate = db_->LoadTemplate("templates/targets/statue.template.json");
+  ASSERT_TRUE(ballTemplate && statueTemplate);
+
+  // The ball of power i sits at entry i - 1, and there is a look for every number below 40.
+  auto* ball = ballTemplate->root().GetComponent<HittableBall>();
+  ASSERT_EQ(ball->ballsToSpawn.size(), 40u);
+  for (size_t i = 0; i < ball->ballsToSpawn.size(); ++i) {
+    ASSERT_TRUE(ball->ballsToSpawn[i]) << i;
+    EXPECT_EQ(ball->ballsToSpawn[i]->bulletPower, static_cast<int32_t>(i + 1));
+  }
+  EXPECT_GE(ball->collectibleMeshes.size(), 40u);
+
+  // A statue of at least 40 bricks, each one a brick the conveyor takes.
+  auto* statue = statueTemplate->root().GetComponent<Statue>();
+  ASSERT_GE(statue->bricks.size(), 40u);
+  for (const auto& brick : statue->bricks) EXPECT_NE(brick->GetComponent<Brick>(), nullptr);
+  EXPECT_NE(statue->collectible->GetComponent<GroundCheck>(), nullptr);
 }
 
 }  // namespace
