@@ -38,7 +38,7 @@ void HittableBall::Reflect(Platform::Visitor& v) {
   v.Field("collectingParticle", collectingParticle);
   v.Field("changeParticle", changeParticle);
   v.Field("destroyTime", destroyTime);
-  v.Field("ballsToSpawn", ballsToSpawn);
+  v.Field("ballsToSpawn", ballsToSpawn, Platform::Required);
   v.Method("OnCollected", &HittableBall::OnCollected);
 }
 

@@ -30,9 +30,9 @@ class SoundManager : public Platform::Component {
   // Data names the clips by path ("audio/tower_collapse.wav").
   void Reflect(Platform::Visitor& v) override {
     Component::Reflect(v);
-    v.Field("audioSource", audioSource);
-    v.Field("statueAndTowerCollapseSound", statueAndTowerCollapseSoundPath_);
-    v.Field("wallCollapseSound", wallCollapseSoundPath_);
+    v.Field("audioSource", audioSource, Platform::Required);
+    v.Field("statueAndTowerCollapseSound", statueAndTowerCollapseSoundPath_, Platform::AudioClipFile);
+    v.Field("wallCollapseSound", wallCollapseSoundPath_, Platform::AudioClipFile);
   }
 
  private:
