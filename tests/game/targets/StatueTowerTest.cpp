@@ -198,6 +198,21 @@ TEST_F(StatueTowerTest, TowerWith27BricksHitBelowTheCollapseHealthCollapsesAtOnc
   EXPECT_EQ(Blasts(), 0u);  // the dust is gone after 7 s
 }
 
+TEST_F(StatueTowerTest, TowerCollapsesAtTwentyFiveBricksLeftAndNotAbove) {
+  struct Case {
+    int bricks;
+    bool collapses;
+  };
+  for (const Case c : {Case{28, true}, Case{29, false}}) {
+    Tower& tower = MakeTower(40, 50, c.bricks);
+    Platform::Ref<SceneObject> object(tower.sceneObject());
+    Frame();
+    tower.OnHit(1);  // three bricks come off
+    Frame();
+    EXPECT_EQ(static_cast<bool>(object), !c.collapses) << c.bricks << " bricks";
+  }
+}
+
 TEST_F(StatueTowerTest, BumpingATowerPlaysTheCollapseSoundWithoutCollapsing) {
   MakeSoundManager();
   Tower& tower = MakeTower(40, 50, 30);
