@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EventBus/EventSubscription.h"
 #include "game/events/CollapseEvent.h"
 #include "platform/assets/Visitor.h"
 #include "platform/audio/AudioClip.h"
@@ -22,8 +23,6 @@ class SoundManager : public Platform::Component {
 
   void OnObjectCollapse(Platform::Object* sender, const CollapseEvent& e);
 
-  void OnEnable() override;
-  void OnDisable() override;
   // Turns the clip paths of the data into clips before anything plays.
   void EngineOnCreate() override;
 
@@ -39,4 +38,6 @@ class SoundManager : public Platform::Component {
   std::string statueAndTowerCollapseSoundPath_;
   std::string wallCollapseSoundPath_;
   bool sourceReported_ = false;
+  Talvo::Hestor::Common::EventBus::EventSubscription<CollapseEvent> collapses_{
+      this, &SoundManager::OnObjectCollapse};
 };
