@@ -298,7 +298,9 @@ bool FieldReader::ReadEnum(const JsonValue& v, void* target, const EnumFieldType
   }
   std::vector<std::string_view> names;
   for (const EnumMember& m : members) names.push_back(m.name);
-  return Expected("one of the members of " + type.Name() + " (" + Join(names) + ")", v);
+  context_.Error("expected one of the members of " + type.Name() + " (" + Join(names) +
+                 "), found " + DescribeJson(v) + (v.IsString() ? DidYouMean(v.String(), names) : ""));
+  return false;
 }
 
 bool FieldReader::ReadQuaternion(const JsonValue& v, void* target) {
@@ -535,9 +537,12 @@ bool FieldReader::ReadCallbacks(const JsonValue& v, void* target, const Callback
       auto key = context_.path.Push("method");
       std::vector<std::string_view> names;
       for (const MethodInfo& m : collector.methods) names.push_back(m.name);
-      ok = Expected(names.empty() ? "a method of " + typeName + ", which lists none to call"
-                                  : "a method of " + typeName + " (" + Join(names) + ")",
-                    *methodJson);
+      context_.Error("expected " +
+                     (names.empty() ? "a method of " + typeName + ", which lists none to call"
+                                    : "a method of " + typeName + " (" + Join(names) + ")") +
+                     ", found " + DescribeJson(*methodJson) +
+                     (methodJson->IsString() ? DidYouMean(methodJson->String(), names) : ""));
+      ok = false;
       continue;
     }
     BoundCall call;
