@@ -12,6 +12,7 @@
 #include "core/InterfaceBus/InterfaceBusResets.h"
 #include "core/ModuleManagement/Bootstrapper.h"
 #include "core/ModuleManagement/ModuleResets.h"
+#include "core/Utility/BuildSceneList.h"
 #include "core/Utility/BuiltInResources.h"
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
@@ -61,13 +62,13 @@ class GameData : public ::testing::Test {
     assets_ = std::make_unique<Platform::AssetDatabase>("assets");
     Tools::RegisterAssetTypes();
     Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(*assets_);
-    runtime_->scenes().SetBuildList({{"scenes/game.scene.json", [this](Platform::Scene& scene) {
-                                        assets_->BuildScene("scenes/splash.scene.json", scene);
-                                        assets_->BuildScene("scenes/game.scene.json", scene);
-                                      }}});
+    // The game's own build list: the splash (with the publisher bridge) hands over to the
+    // game scene after its fades.
+    Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime_->scenes(),
+                                                            assets_->LoadBuildList());
     runtime_->scenes().LoadScene(0);
     events_ = std::make_unique<Platform::EventSystem>(*runtime_);
-    Frames(3);
+    Frames(60 * 4);
   }
   void Stop() {
     events_.reset();
