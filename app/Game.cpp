@@ -1,6 +1,8 @@
 // One run of the game: seed, services, scenes, frame loop, summary line.
 #include "app/Game.h"
 
+#include "app/GameSetup.h"
+
 #include <optional>
 
 #include <cinttypes>
@@ -10,21 +12,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/ModuleManagement/Bootstrapper.h"
-#include "core/Utility/BuildSceneList.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/assets/CloneRemap.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/DefaultSettingsPath.h"
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
-#include "tools/AssetTypes.h"
-#if VR_HAS_DEVTOOLS
-#include "devtools/DebugMenu/DebugMenuStartup.h"
-#endif
 #if VR_HAS_HOST
 #include <memory>
 #include <vector>
@@ -156,41 +151,21 @@ int RunGame(const Options& options) {
       return 2;
     }
   }
-  int32_t seed = options.seed ? *options.seed : Random::InitStateFromClock();
-  Random::InitState(seed);
-
   InstallSettings(options);
-  // The built-in resources and module assets, from the working folder or else from this
-  // build's source tree; they outlive the runtime that uses them.
+  // The game's data from the working folder, or else from this build's source tree.
   const std::filesystem::path assetsRoot =
       std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
-  AssetDatabase assets(assetsRoot);
-  Runtime runtime;
-  InstallCloneRemap(runtime);  // copies remap their references; the state hash sees fields
-  // At exit (and whenever the host pauses) the store is made durable.
-  runtime.quitting.Add([] { Settings::Current().Save(); });
-  // Every type data files may name, then the framework's start-up entry: its modules come
-  // to life before the first scene loads.
-  Tools::RegisterAssetTypes();
-  Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
-  // The scenes by build index come from assets/build.json; a list with errors stops the
-  // run (the errors themselves are logged by the load).
-  std::vector<SceneDefinition> scenes = assets.LoadBuildList();
-  if (scenes.empty()) {
-    std::string reason = "it lists no scene";
-    for (const LoadError& e : assets.errors()) {
-      if (e.file != "build.json") continue;
-      reason = e.path.empty() ? e.reason : e.path + ": " + e.reason;
-      break;
-    }
-    Log::Error("Failed to load the build list 'build.json': " + reason + ".");
+  GameSetup setup;
+  std::string setupError;
+  if (!SetUpGame(setup, options.seed, assetsRoot, &setupError)) {
+    Log::Error(setupError);
     return 1;
   }
+  const int32_t seed = setup.seed;
+  AssetDatabase& assets = *setup.assets;
+  Runtime& runtime = *setup.runtime;
+  std::vector<SceneDefinition>& scenes = setup.scenes;
 
-#if VR_HAS_DEVTOOLS
-  // Development builds only: the debug menu's trigger, once the first scene has loaded.
-  Talvo::Hestor::Common::Debugging::DebugMenuStartup::Install(runtime.scenes());
-#endif
 #if VR_HAS_HOST
   // --demo plays the engine demo alone, built in code.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
@@ -211,8 +186,7 @@ int RunGame(const Options& options) {
                    }
                  }};
   }
-  Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
-  runtime.scenes().LoadScene(0);
+  StartScenes(setup);
 #if VR_HAS_HOST
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
