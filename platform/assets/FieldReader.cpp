@@ -368,7 +368,8 @@ bool FieldReader::ReadReference(const JsonValue& v, void* target, const Referenc
   for (const JsonMember& member : v.members()) {
     if (member.key == "ref" || member.key == "asset" || member.key == "component") continue;
     auto at = context_.path.Push(member.key);
-    context_.Error("expected \"ref\", \"asset\" or \"component\", found an unknown key");
+    context_.Error("expected \"ref\", \"asset\" or \"component\", found an unknown key" +
+                   DidYouMean(member.key, {"ref", "asset", "component"}));
     ok = false;
   }
   if (!ok) return false;
@@ -497,7 +498,8 @@ bool FieldReader::ReadCallbacks(const JsonValue& v, void* target, const Callback
     for (const JsonMember& member : entry.members()) {
       if (member.key == "target" || member.key == "method" || member.key == "argument") continue;
       auto key = context_.path.Push(member.key);
-      context_.Error("expected \"target\", \"method\" or \"argument\", found an unknown key");
+      context_.Error("expected \"target\", \"method\" or \"argument\", found an unknown key" +
+                     DidYouMean(member.key, {"target", "method", "argument"}));
       keysOk = false;
     }
     const JsonValue* targetJson = entry.Find("target");
