@@ -63,9 +63,8 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
          "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
-         "                 [--demo]\n"
-         "                 [--size WxH] [--dpi N] [--screenshot PATH.png]\n"
-         "                 [--screenshot-every S --out DIR]\n"
+         "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
+         "                 [--screenshot-every S --out DIR] [--input FILE]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -77,8 +76,14 @@ std::string UsageText() {
          "  --demo          show the engine demo scene instead of the game\n"
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
+         "  --fps N         hold a window or off-screen run to N frames per second (0: as\n"
+         "                  fast as it goes); default: the game's target frame rate, else\n"
+         "                  the display's refresh rate (60 off-screen)\n"
          "  --screenshot PATH.png      save the last frame as a PNG after the run\n"
-         "  --screenshot-every S       save a PNG every S seconds into --out DIR\n";
+         "  --screenshot-every S       save a PNG every S seconds into --out DIR\n"
+         "  --input FILE    feed the pointer events of FILE, one per line:\n"
+         "                  TIME down|move|up ID X Y [px|screen] (game seconds; pixels or\n"
+         "                  screen fractions, origin bottom-left; # starts a comment)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -141,6 +146,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(v, d) || d <= 0 || d > 10000)
         return fail("--dpi expects a positive number of dots per inch, got '" + v + "'");
       r.options.dpi = static_cast<float>(d);
+    } else if (a == "--fps") {
+      int32_t fps = 0;
+      if (!value(v)) return fail("--fps needs a number of frames per second");
+      if (!ParseInt32(v, fps) || fps < 0 || fps > 10000)
+        return fail("--fps expects frames per second from 0 (unthrottled) to 10000, got '" + v +
+                    "'");
+      r.options.fps = fps;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file path ending in .png");
       if (!EndsWith(v, ".png"))
@@ -152,6 +164,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(v, s) || s <= 0)
         return fail("--screenshot-every expects a positive number of seconds, got '" + v + "'");
       r.options.screenshotEvery = s;
+    } else if (a == "--input") {
+      if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
+      r.options.inputPath = v;
     } else if (a == "--out") {
       if (!value(v) || v.empty()) return fail("--out needs a directory");
       r.options.outDir = v;

@@ -25,10 +25,14 @@ struct Options {
   int32_t width = 540;
   int32_t height = 960;
   std::optional<float> dpi;
+  // Frames per second a window or off-screen run is held to; 0 runs unthrottled.
+  std::optional<int32_t> fps;
   std::optional<std::string> screenshotPath;
   std::optional<double> screenshotEvery;
   std::optional<std::string> outDir;
   bool demo = false;
+  // Scripted pointer input (see app/InputScript.h).
+  std::optional<std::string> inputPath;
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 // One run of the game: seed, services, scenes, frame loop, summary line.
 #include "app/Game.h"
 
+#include <optional>
+
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -22,9 +24,11 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/InputScript.h"
 #include "core/SplashScreen/SplashScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 #endif
 
 namespace App {
@@ -53,6 +57,7 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
   window.height = options.height;
   window.offscreen = options.offscreen;
   window.dpi = options.dpi;
+  window.fps = options.fps;
   std::string error;
   auto host = WindowHost::Open(runtime, &events, window, &error);
   if (!host) {
@@ -73,8 +78,9 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
   return host;
 }
 
-// The frame loop in the window, then the start-up figure and the final screenshot.
-void RunInWindow(Platform::WindowHost& host, const Options& options) {
+// The frame loop in the window, then the start-up figure and the final screenshot; false
+// when the screenshot asked for could not be saved.
+bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   using namespace Platform;
   host.Run({options.frames, options.seconds});
   char line[160];
@@ -89,8 +95,11 @@ void RunInWindow(Platform::WindowHost& host, const Options& options) {
       Log::Info("Saved the screenshot '" + *options.screenshotPath + "'.");
     } else {
       Log::Error(error);
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return false;
     }
   }
+  return true;
 }
 #endif
 
@@ -101,6 +110,16 @@ int RunGame(const Options& options) {
   if (options.version) {
     std::printf("volleyrun %s\n", Application::version().c_str());
     return 0;
+  }
+  // A malformed input script stops the run before anything starts, like a bad flag.
+  std::optional<InputScript> inputScript;
+  if (options.inputPath) {
+    std::string error;
+    inputScript = LoadInputScript(*options.inputPath, &error);
+    if (!inputScript) {
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return 2;
+    }
   }
   int32_t seed = options.seed ? *options.seed : Random::InitStateFromClock();
   Random::InitState(seed);
@@ -134,8 +153,12 @@ int RunGame(const Options& options) {
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
   Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
   runtime.scenes().LoadScene(0);
+  // It runs before the event system in the input phase (SystemOrder::InputSources).
+  std::optional<InputScriptPlayer> scriptPlayer;
+  if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
   EventSystem events(runtime);
   std::unique_ptr<WindowHost> host;
+  if (options.headless) Screen::SetSize(options.width, options.height);  // the window host sets it otherwise
   if (!options.headless) {
     host = OpenWindow(options, runtime, events);
     if (!host) return 1;
@@ -147,8 +170,9 @@ int RunGame(const Options& options) {
   if (!options.headless) Log::Info("No window host in this build yet; running headless.");
 #endif
 #if VR_HAS_HOST
+  bool screenshotSaved = true;
   if (host) {
-    RunInWindow(*host, options);  // the window host runs the frames
+    screenshotSaved = RunInWindow(*host, options);  // the window host runs the frames
   } else
 #endif
   {
@@ -177,6 +201,7 @@ int RunGame(const Options& options) {
               " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
+  if (!screenshotSaved) return 1;
   return options.strict && errors > 0 ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include "levels/Loaders/ILevelLoader.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/prefs/Settings.h"
 
 namespace Talvo::Hestor::Common::LevelManagement {
 
@@ -115,6 +116,9 @@ void ProgressionManager::HandleLevelComplete(
       LastSuccessfulVirtualLevelIndex().SetValue(virtualLevelIndex);
     if (canSetDidCompleteAtLeastOnce && levelIndex == LevelCount() - 1)
       DidCompleteAtLeastOnce().SetValue(true);
+    // A completed level is progress a player would not forgive losing to a crash or a
+    // kill: make it durable now, in one small transaction of the keys just written.
+    Platform::Settings::Current().Save();
   }
 
   EventBus::EventBus<Events::LevelCompletedEvent>::Emit(

@@ -88,7 +88,7 @@ std::unique_ptr<Scene> Open(benchmark::State& state) {
   auto s = std::make_unique<Scene>();
   std::string error;
   s->host =
-      WindowHost::Open(*s->runtime, nullptr, {540, 960, true, 160.0f, "bench", false}, &error);
+      WindowHost::Open(*s->runtime, nullptr, {540, 960, true, 160.0f, "bench", false, 0}, &error);
   if (!s->host) {
     state.SkipWithError(error.c_str());
     return nullptr;

@@ -459,13 +459,21 @@ std::optional<int32_t> LevelLoader<TL, TD, TH, TR>::StoredLastSuccessfulLevelInd
   if (!stored.HasValue()) return std::nullopt;
   const int32_t value = stored.Value();
   const int32_t count = LevelDatabase().LevelCount();
-  // -1 is the entry's "none"; its successor is the first level.
-  if (value < -1 || value >= count) {
+  // -1 is the entry's "none"; its successor is the first level. An index past the list
+  // (a database that shrank since the value was stored) goes on with its successor,
+  // wrapped, as any other stored index does.
+  if (value < -1) {
     Platform::Log::Error(FormattedBaseLogPrefix() + ": Failed to read '" + stored.Key() +
                          "': " + std::to_string(value) + " is not a level index of " +
                          Utility::Utils::GetFormattedName<TD>() + " (0 to " +
                          std::to_string(count - 1) + "). Starting from level 0.");
     return std::nullopt;
+  }
+  if (value >= count) {
+    Platform::Log::Warning(FormattedBaseLogPrefix() + ": The stored '" + stored.Key() + "' " +
+                           std::to_string(value) + " is past the last level of " +
+                           Utility::Utils::GetFormattedName<TD>() + " (0 to " +
+                           std::to_string(count - 1) + "); continuing with its successor.");
   }
   return value;
 }

@@ -221,13 +221,16 @@ DataAsset* AssetDatabase::LoadAssetEntry(const std::string& path, FileContext* f
       context.Error("expected a \"type\" naming a registered data asset type, found none");
     } else {
       auto at = context.path.Push("type");
-      const RegisteredType* found =
-          typeJson->IsString() ? TypeRegistry::Instance().Find(typeJson->String()) : nullptr;
+      const TypeRegistry& registry = TypeRegistry::Instance();
+      TypeRegistry::Lookup lookup;
+      if (typeJson->IsString()) lookup = registry.Resolve(typeJson->String());
+      const RegisteredType* found = lookup.type;
       if (!typeJson->IsString()) {
         context.Error("expected the name of a registered data asset type, found " +
                       DescribeJson(*typeJson));
       } else if (!found) {
-        context.Error("expected a registered data asset type, found " + DescribeJson(*typeJson));
+        context.Error(registry.DescribeFailure(typeJson->String(), lookup,
+                                               TypeCategory::DataAsset, "data asset type"));
       } else if (found->category != TypeCategory::DataAsset) {
         context.Error("expected a data asset type, found " + DescribeJson(*typeJson) +
                       ", a component type");

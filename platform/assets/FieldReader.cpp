@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/assets/AssetPath.h"
+#include "platform/assets/DidYouMean.h"
 #include "platform/assets/PersistentCallbacks.h"
 #include "platform/assets/TypeRegistry.h"
 
@@ -86,7 +87,8 @@ void FieldReader::ReadFields(const JsonValue& object, std::string_view owner,
                      " has none to set, found an unknown field");
     } else {
       context_.Error("expected one of the fields of " + std::string(owner) + " (" +
-                     Join(frame.fields) + "), found an unknown field");
+                     Join(frame.fields) + "), found an unknown field" +
+                     DidYouMean(key, frame.fields));
     }
   }
 }
@@ -335,8 +337,15 @@ bool FieldReader::ReadReference(const JsonValue& v, void* target, const Referenc
       return Expected("no component in a reference to " + WithArticle(targetName), *c);
     }
     if (!c->IsString()) return Expected("the name of a component type", *c);
-    named = TypeRegistry::Instance().Find(c->String());
-    if (!named || named->category != TypeCategory::Component) {
+    const TypeRegistry& registry = TypeRegistry::Instance();
+    const TypeRegistry::Lookup lookup = registry.Resolve(c->String());
+    if (!lookup.type) {
+      context_.Error(
+          registry.DescribeFailure(c->String(), lookup, TypeCategory::Component, "component type"));
+      return false;
+    }
+    named = lookup.type;
+    if (named->category != TypeCategory::Component) {
       return Expected("the name of a registered component type", *c);
     }
   }

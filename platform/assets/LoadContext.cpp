@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "platform/assets/DidYouMean.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
 
@@ -56,7 +57,8 @@ void CheckKeys(FileContext& context, const JsonValue& object,
     }
     auto at = context.path.Push(member.key);
     context.Error("expected one of the keys of " + std::string(what) + " (" + list +
-                  "), found an unknown key");
+                  "), found an unknown key" +
+                  DidYouMean(member.key, std::vector<std::string_view>(keys)));
   }
 }
 

@@ -369,9 +369,11 @@ void ObjectBuilder::CreateComponents(Entry& entry) {
       continue;
     }
     const std::string typeName(type->String());
-    const RegisteredType* registered = registry.Find(typeName);
+    const TypeRegistry::Lookup lookup = registry.Resolve(typeName);
+    const RegisteredType* registered = lookup.type;
     if (!registered) {
-      context_.Error("expected a registered component type, found " + DescribeJson(*type));
+      context_.Error(
+          registry.DescribeFailure(typeName, lookup, TypeCategory::Component, "component type"));
       continue;
     }
     if (registered->category != TypeCategory::Component) {
@@ -385,7 +387,7 @@ void ObjectBuilder::CreateComponents(Entry& entry) {
       continue;
     }
     Component& component = registered->addTo(*entry.object);
-    entry.components.push_back({&component, k, typeName});
+    entry.components.push_back({&component, k, registered->name});
   }
 }
 
@@ -469,8 +471,15 @@ void ObjectBuilder::ApplyOverrides(Entry& entry) {
     Component* c = nullptr;
     {
       auto p = context_.path.Push("component");
-      const RegisteredType* type =
-          component->IsString() ? TypeRegistry::Instance().Find(component->String()) : nullptr;
+      const TypeRegistry& registry = TypeRegistry::Instance();
+      TypeRegistry::Lookup lookup;
+      if (component->IsString()) lookup = registry.Resolve(component->String());
+      if (!lookup.candidates.empty()) {
+        context_.Error(registry.DescribeFailure(component->String(), lookup,
+                                                TypeCategory::Component, "component type"));
+        continue;
+      }
+      const RegisteredType* type = lookup.type;
       if (type && type->category == TypeCategory::Component) c = FindComponent(*target, *type);
       if (!c) {
         context_.Error("expected the type of a component of " + QuoteJson(target->name()) +

@@ -1,6 +1,9 @@
 // The registry of component and data asset types by the name data files use
 // ("type": "CatapultShootManager"). Game code registers each type once at start:
 //   Platform::RegisterType<CatapultShootManager>();
+// Types are registered by their qualified name ("Talvo::Game::UpgradeButton"); data may
+// write the simple name ("UpgradeButton") or any trailing part of the qualified one
+// ("Game::UpgradeButton") as long as it names one type only.
 #pragma once
 
 #include <functional>
@@ -22,7 +25,8 @@ namespace Platform {
 enum class TypeCategory { Component, DataAsset };
 
 struct RegisteredType {
-  std::string name;
+  std::string name;           // the simple name: "UpgradeButton"
+  std::string qualifiedName;  // with its namespaces: "Talvo::Game::UpgradeButton"
   std::type_index type = typeid(void);
   TypeCategory category = TypeCategory::Component;
   // Null for abstract types, which can be named (in "component" look-ups) but not created.
@@ -40,9 +44,25 @@ class TypeRegistry {
   template <class T>
   bool Register(std::string_view name = TypeNameOf<T>());
 
+  // The type a name in data stands for; null when it names none or several.
   const RegisteredType* Find(std::string_view name) const;
   const RegisteredType* Find(std::type_index type) const;
   size_t size() const { return byName_.size(); }
+
+  struct Lookup {
+    const RegisteredType* type = nullptr;
+    // Every type the name could stand for when it stands for more than one.
+    std::vector<const RegisteredType*> candidates;
+  };
+  Lookup Resolve(std::string_view name) const;
+  // Why `name` named no single type, for a load error: "expected a registered component
+  // type, found "MeshRender" (did you mean "MeshRenderer"?)" or the candidates of an
+  // ambiguous name. `what` is "component type" or "data asset type".
+  std::string DescribeFailure(std::string_view name, const Lookup& lookup, TypeCategory category,
+                              std::string_view what) const;
+
+  // Every registered type, by qualified name.
+  std::vector<const RegisteredType*> All() const;
 
   // Forgets every registration (tests only).
   static void ResetForTests();
@@ -50,7 +70,10 @@ class TypeRegistry {
  private:
   bool Add(RegisteredType type);
 
-  std::map<std::string, RegisteredType, std::less<>> byName_;
+  static std::string QualifiedName(const std::type_info& type, std::string_view name);
+
+  std::map<std::string, RegisteredType, std::less<>> byName_;  // by qualified name
+  std::multimap<std::string, std::string, std::less<>> bySimple_;
   std::map<std::type_index, std::string> byType_;
 };
 
@@ -59,7 +82,7 @@ bool TypeRegistry::Register(std::string_view name) {
   static_assert(std::is_base_of_v<Component, T> || std::is_base_of_v<DataAsset, T>,
                 "Only components and data assets are registered; records need only Reflect");
   RegisteredType entry;
-  entry.name = std::string(name);
+  entry.qualifiedName = QualifiedName(typeid(T), name);  // Add fills in the simple name
   entry.type = typeid(T);
   entry.isInstance = [](const Object& object) {
     return dynamic_cast<const T*>(&object) != nullptr;

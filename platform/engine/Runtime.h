@@ -44,7 +44,8 @@ class FrameSystem {
 // so that what writes a transform last never depends on which system was made first.
 namespace SystemOrder {
 inline constexpr int Default = 500;
-inline constexpr int EventSystem = 100;  // Input
+inline constexpr int InputSources = 50;  // Input phase: what feeds events (a replayed script),
+inline constexpr int EventSystem = 100;  //   then the event system that delivers them
 inline constexpr int Tweens = 100;       // Tweens phase: tweens first,
 inline constexpr int Animators = 200;    //   then animators, so an animated pose shows its clip
 inline constexpr int PhysicsWorld = 100; // Physics

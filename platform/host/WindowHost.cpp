@@ -75,6 +75,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(Runtime& runtime, EventSystem* even
 
   // Vsync unless the application asks for a frame rate of its own.
   host->swapRate_ = Application::targetFrameRate();
+  host->fpsOverride_ = options.fps;
+  SDL_DisplayMode mode;
+  if (!options.offscreen && SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+    host->refreshRate_ = mode.refresh_rate;
   SDL_GL_SetSwapInterval(host->swapRate_ > 0 ? 0 : 1);
   host->RefreshSize();
   float ddpi = 0;
@@ -178,7 +182,12 @@ bool WindowHost::RebuildContext(std::string* error) {
 
 void WindowHost::Pace(double frameStart) {
   int fps = Application::targetFrameRate();
-  if (fps <= 0) return;  // vsync paces the loop
+  // Where vsync is meant to pace the loop it may not (off-screen, Xvfb, a driver that
+  // ignores the swap interval): hold the loop to the refresh rate all the same. Under a
+  // real vsync the swap has already taken that long, so this never sleeps.
+  if (fps <= 0) fps = refreshRate_;
+  if (fpsOverride_) fps = *fpsOverride_;
+  if (fps <= 0) return;
   double due = frameStart + 1.0 / fps;
   double now = Seconds(Clock::now());
   if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));

@@ -32,6 +32,11 @@ struct WindowOptions {
   std::string title = "Volley Run";
   // Opens the SDL audio device and installs the SDL mixer (never in off-screen runs).
   bool audio = true;
+  // Frames per second the loop is held to, whatever the target frame rate says; 0 lets it
+  // run as fast as it can (benchmarks). Unset: the target frame rate, or, where the game
+  // leaves pacing to vsync, the display's refresh rate (60 off-screen or when unknown),
+  // because a swap under Xvfb or off-screen never waits for a vertical blank.
+  std::optional<int> fps;
 };
 
 struct RunLimits {
@@ -89,6 +94,8 @@ class WindowHost {
   std::string shotDirectory_;
   uint64_t shotsTaken_ = 0;
   int swapRate_ = 0;  // the target frame rate the swap interval was set for
+  std::optional<int> fpsOverride_;
+  int refreshRate_ = 60;  // the cap when vsync is asked to pace the loop
   bool contextLost_ = false;
   uint64_t contextRebuilds_ = 0;
   double sdlStartupMs_ = 0;

@@ -78,7 +78,8 @@ const std::vector<Case>& Cases() {
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/fireRat",
         "Failed to load 't.template.json': /objects/0/components/0/fireRat: expected one of "
-        "the fields of Gun (fireRate, partner, barrel), found an unknown field."}},
+        "the fields of Gun (fireRate, partner, barrel), found an unknown field (did you mean "
+        "\"fireRate\"?)."}},
       {"enum member that does not exist",
        {{"s.asset.json", R"({"type": "Settings", "pivot": "Middle"})"}},
        "s.asset.json",

@@ -17,8 +17,9 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   EXPECT_DOUBLE_EQ(*s.options.seconds, 2.5);
   auto w = ParseCommandLine({"--offscreen", "--size", "720x1280", "--dpi", "326", "--demo",
                              "--screenshot", "out/last.png", "--screenshot-every", "0.5", "--out",
-                             "shots"});
+                             "shots", "--fps", "0"});
   ASSERT_TRUE(w.ok()) << w.error;
+  EXPECT_EQ(w.options.fps, 0);
   EXPECT_TRUE(w.options.offscreen && w.options.demo);
   EXPECT_EQ(w.options.width, 720);
   EXPECT_EQ(w.options.height, 1280);
@@ -56,6 +57,9 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--size", "99999x960"},
        "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '99999x960'"},
       {{"--dpi"}, "--dpi needs a number of dots per inch"},
+      {{"--fps", "-1"}, "--fps expects frames per second from 0 (unthrottled) to 10000, got '-1'"},
+      {{"--fps", "sixty"},
+       "--fps expects frames per second from 0 (unthrottled) to 10000, got 'sixty'"},
       {{"--dpi", "0"}, "--dpi expects a positive number of dots per inch, got '0'"},
       {{"--dpi", "wide"}, "--dpi expects a positive number of dots per inch, got 'wide'"},
       {{"--screenshot"}, "--screenshot needs a file path ending in .png"},

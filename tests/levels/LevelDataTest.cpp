@@ -63,6 +63,8 @@ TEST_F(LevelDataTest, AdRelationsAndSceneLevelNames) {
   for (auto [path, name] :
        std::vector<std::pair<std::string, std::string>>{{"Levels/Desert.scene", "Desert"},
                                                         {"levels/forest.scene.json", "forest"},
+                                                        {"Levels/Forest.v2.scene", "Forest.v2"},
+                                                        {"a.b/c.v3.scene.json", "c.v3"},
                                                         {"Cave", "Cave"}}) {
     LM::Levels::SceneLevel level;
     level.sceneReference.scenePath = path;

@@ -208,6 +208,22 @@ TEST_F(LevelOrderTest, ReloadAndIndexCorrectionsSetTheVirtualIndexAsAsked) {
       << "index 0 while level 0 is current counts as a reload";
 }
 
+TEST_F(LevelOrderTest, AStoredLevelPastTheListContinuesWithItsWrappedSuccessor) {
+  // The database shrank from 20 levels to 5 since level 17 was completed.
+  store().SetInt(Keys::DidCompleteAtLeastOnce, 0);
+  store().SetInt(Keys::LastSuccessfulLevelIndex, 17);
+  Restart({.method = "Linear"});
+  loader().LoadFirstLevel();
+
+  EXPECT_EQ(loader().CurrentLevelIndex(), 18 % 5);
+  EXPECT_EQ(log->Count(LogLevel::Error), 0u);
+  EXPECT_TRUE(log->Contains(LogLevel::Warning,
+                            "TemplateLevelLoader (base): The stored "
+                            "'Talvo.Hestor.Common__LastSuccessfulLevelIndex' 17 is past the last "
+                            "level of TemplateLevelDatabase (0 to 4); continuing with its "
+                            "successor."));
+}
+
 TEST_F(LevelOrderTest, BadStoredValuesAreReportedByKeyAndFallBackSafely) {
   struct Case {
     const char* name;
@@ -219,16 +235,6 @@ TEST_F(LevelOrderTest, BadStoredValuesAreReportedByKeyAndFallBackSafely) {
     int32_t expectedLevel, expectedVirtual;
   };
   const std::vector<Case> cases = {
-      {"level index past the list",
-       Keys::LastSuccessfulLevelIndex,
-       17,
-       {},
-       "Linear",
-       "TemplateLevelLoader (base): Failed to read "
-       "'Talvo.Hestor.Common__LastSuccessfulLevelIndex': "
-       "17 is not a level index of TemplateLevelDatabase (0 to 4). Starting from level 0.",
-       0,
-       0},
       {"negative level index",
        Keys::LastSuccessfulLevelIndex,
        -6,

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "platform/prefs/Settings.h"
+#include "platform/prefs/SqliteSettingsStore.h"
 #include "tests/levels/LevelFixture.h"
 
 using namespace LevelTesting;
@@ -113,6 +117,32 @@ TEST_F(ProgressionManagerTest, OverridesAndSwitches) {
   EXPECT_EQ(store().GetInt(Keys::LastSuccessfulLevelIndex), 4) << "not overwritten";
   EXPECT_EQ(store().GetInt(Keys::LastSuccessfulVirtualLevelIndex), 20);
   EXPECT_TRUE(progression().DidHandleCompleteForCurrentLevel);
+}
+
+}  // namespace
+
+namespace {
+
+// A killed process never saves at exit; the completed level must already be on disk.
+TEST_F(ProgressionManagerTest, ACompletedLevelIsDurableWithoutAnExitSave) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "vr-progress-survives-kill.sqlite";
+  std::filesystem::remove(path);
+  Platform::Settings::Install(Platform::SqliteSettingsStore::Open(path.string()));
+  Restart();
+  loader().LoadFirstLevel();
+  loader().LoadLevelWithIndex(3);
+  progression().HandleLevelComplete(true, 0);
+  store().SetInt("written after the save", 1);
+  // The "kill": the store goes without saving.
+  Platform::Settings::ResetForTests();
+
+  auto reopened = Platform::SqliteSettingsStore::Open(path.string());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetInt("Talvo.Hestor.Common__LastSuccessfulLevelIndex", -1), 3);
+  EXPECT_FALSE(reopened->HasKey("written after the save"));
+  reopened.reset();
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class OffscreenRender : public Testing::EngineTest {
   void SetUp() override {
     Screen::ResetForTests();
     std::string error;
-    host = WindowHost::Open(runtime(), nullptr, {540, 960, true, 160.0f, "render test", false},
+    host = WindowHost::Open(runtime(), nullptr, {540, 960, true, 160.0f, "render test", false, 0},
                             &error);
     if (!host) GTEST_SKIP() << "no off-screen GL here: " << error;
     BuildScene();

@@ -1,8 +1,11 @@
 // The OpenGL renderer: gathering instances, the mesh and sprite passes, screenshots.
 #include "platform/render/gl/GlRenderer.h"
 
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/app/Log.h"
 #include "platform/engine/Runtime.h"
@@ -21,6 +24,22 @@
 #include "platform/ui/UIDrawList.h"
 
 namespace Platform {
+namespace {
+
+// Why a file cannot be created at `path`, in words a user can act on.
+std::string WhyUnwritable(const std::string& path) {
+  const int saved = errno;
+  std::error_code ec;
+  const std::filesystem::path file(path);
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+  if (!std::filesystem::exists(folder, ec)) return "the folder '" + folder.string() + "' does not exist";
+  if (!std::filesystem::is_directory(folder, ec)) return "'" + folder.string() + "' is not a folder";
+  return saved ? std::strerror(saved) : "the file cannot be written";
+}
+
+}  // namespace
+
 namespace {
 
 // One mesh instance as the vertex shader reads it (attributes 3 to 10).
@@ -679,7 +698,7 @@ bool GlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
   stbi_write_png_compression_level = 2;
   stbi_write_force_png_filter = 1;
   if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
-    if (error) *error = "Failed to save screenshot '" + path + "': the file cannot be written.";
+    if (error) *error = "Failed to save screenshot '" + path + "': " + WhyUnwritable(path) + ".";
     return false;
   }
   return true;
