@@ -19,7 +19,7 @@ Runtime* gCurrent = nullptr;
 // Runs one hook of a component, reporting what escapes it.
 template <class F>
 void Guard(const char* operation, const Component& component, F&& call) {
-  ErrorScope scope(operation, component.name());
+  ErrorScope scope(operation, component);
   try {
     call();
   } catch (...) {
@@ -196,6 +196,7 @@ void Runtime::RunUpdatePass(bool late) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
     if (!c || !c->enabledState_) continue;
+    ErrorScope scope(operation, *c);
     try {
       if (late) {
         c->LateUpdate();

@@ -235,6 +235,7 @@ void TweenSystem::Fire(uint32_t index, CallbackField field, const char* operatio
   uint32_t generation = records_[index].generation;
   ++busy_;
   try {
+    ErrorScope scope(operation, Who(index));
     callback();
   } catch (...) {
     Report(index, operation, std::current_exception());
