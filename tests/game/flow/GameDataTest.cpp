@@ -137,14 +137,14 @@ TEST_F(GameData, ALevelPlaysToItsClaimAndTheNextRunContinuesWithItsMoneyAndUpgra
   EXPECT_EQ(Shown("Level", "Firerate Button"), "Level 2");
 
   Tap(kStartOrClaim);
-  EXPECT_EQ(Find("Start"), nullptr) << "the tutorial screen closed";
+  EXPECT_EQ(Find("Start", "Tutorial"), nullptr) << "the tutorial screen closed";
   EXPECT_EQ(Shown("Level", "Gameplay"), "Level 1");
-  Frames(60 * 9);  // the run ends and the ending screen opens
+  Frames(60 * 40);  // the vehicle runs straight into the wall and the ending screen opens
   EXPECT_EQ(Shown("Reward"), "100");
   Tap(kStartOrClaim);
   EXPECT_EQ(Shown("Money"), "175");
   EXPECT_EQ(Shown("Level Title"), "Level 2") << "the next level opens on its tutorial screen";
-  EXPECT_NE(Find("Start"), nullptr);
+  EXPECT_NE(Find("Start", "Tutorial"), nullptr);
   EXPECT_EQ(Find("Reward"), nullptr);
   EXPECT_EQ(log->Count(Platform::LogLevel::Error), 0u);
 
