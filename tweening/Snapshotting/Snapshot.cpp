@@ -1,9 +1,9 @@
 // Capture, interpolation, write-back, comparison, hashing and text of snapshots.
 #include "tweening/Snapshotting/Snapshot.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/assets/Visitor.h"
@@ -36,7 +36,8 @@ bool NearlySame(const Vector3& a, const Vector3& b) {
 
 // Equal floats hash alike (0 and -0 included); every NaN hashes alike.
 int32_t HashFloat(float f) {
-  int32_t bits = std::bit_cast<int32_t>(f);
+  int32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);  // no std::bit_cast in libc++ 13
   if (((bits - 1) & 0x7FFFFFFF) >= 0x7F800000) bits &= 0x7F800000;
   return bits;
 }
