@@ -124,6 +124,7 @@ std::unique_ptr<WebStorageSettingsStore> WebStorageSettingsStore::Open(
   SettingsValues loaded;
   if (Parse(*text, loaded, why)) {
     store->values_ = std::move(loaded);
+    store->dirty_ = false;
     return store;
   }
   // Kept aside, never lost: a later build (or a person) may still read it.

@@ -45,7 +45,9 @@ class WebStorageSettingsStore final : public SettingsStore {
   std::shared_ptr<KeyValueStorage> storage_;
   std::string key_;
   SettingsValues values_;
-  bool dirty_ = false;
+  // Until the first save the page may hold nothing; that save writes the table even if
+  // nothing changed, so that what the game read is what the page holds.
+  bool dirty_ = true;
 };
 
 }  // namespace Platform
