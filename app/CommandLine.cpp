@@ -62,9 +62,9 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 std::string UsageText() {
   return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
-         "                 [--settings PATH] [--strict] [--help] [--version] [--demo]\n"
-         "                 [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
-         "                 [--screenshot-every S --out DIR] [--input FILE]\n"
+         "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
+         "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
+         "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -72,7 +72,9 @@ std::string UsageText() {
          "  --seed N        seed the shared random generator (32-bit integer)\n"
          "  --settings PATH use this settings file instead of the user's data directory\n"
          "  --strict        exit with status 1 if anything was logged as an error\n"
+         "  --hash-every N  print the frame number and state hash every N frames\n"
          "  --demo          show the engine demo scene instead of the game\n"
+         "  --scene PATH    play this scene file (under assets/) after the splash\n"
          "  --size WxH      window size in pixels (default 540x960)\n"
          "  --dpi N         screen dots per inch, overriding what the display reports\n"
          "  --fps N         hold a window or off-screen run to N frames per second (0: as\n"
@@ -112,6 +114,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--frames needs a number of frames");
       if (!ParseUnsigned(v, n)) return fail("--frames expects a whole number of frames, got '" + v + "'");
       r.options.frames = n;
+    } else if (a == "--hash-every") {
+      uint64_t n = 0;
+      if (!value(v)) return fail("--hash-every needs a number of frames");
+      if (!ParseUnsigned(v, n) || n == 0)
+        return fail("--hash-every expects a whole number of frames from 1 up, got '" + v + "'");
+      r.options.hashEvery = n;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return fail("--seconds needs a number of seconds");
@@ -157,6 +165,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(v, s) || s <= 0)
         return fail("--screenshot-every expects a positive number of seconds, got '" + v + "'");
       r.options.screenshotEvery = s;
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene file path");
+      if (!EndsWith(v, ".scene.json"))
+        return fail("--scene expects a path ending in .scene.json, got '" + v + "'");
+      r.options.scenePath = v;
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
       r.options.inputPath = v;
@@ -172,6 +185,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return fail("--headless and --offscreen cannot be combined");
   if (r.options.headless && (r.options.screenshotPath || r.options.screenshotEvery))
     return fail("screenshots need a renderer: use --offscreen instead of --headless");
+  if (r.options.demo && r.options.scenePath) return fail("--demo and --scene cannot be combined");
   if (r.options.screenshotEvery && !r.options.outDir)
     return fail("--screenshot-every needs --out DIR");
   if (r.options.outDir && !r.options.screenshotEvery)

@@ -16,6 +16,8 @@ struct Options {
   std::optional<int32_t> seed;
   std::optional<std::string> settingsPath;
   bool strict = false;
+  // Print "frame N hash H" every N frames of a run without a window.
+  std::optional<uint64_t> hashEvery;
   bool help = false;
   bool version = false;
   // Window and screenshots (the SDL host).
@@ -29,6 +31,8 @@ struct Options {
   std::optional<double> screenshotEvery;
   std::optional<std::string> outDir;
   bool demo = false;
+  // A scene file to play instead of the build list's scene 1 (the splash still comes first).
+  std::optional<std::string> scenePath;
   // Scripted pointer input (see app/InputScript.h).
   std::optional<std::string> inputPath;
 };

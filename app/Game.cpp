@@ -1,14 +1,17 @@
 // One run of the game: seed, services, scenes, frame loop, summary line.
 #include "app/Game.h"
 
+#include "app/GameSetup.h"
+
 #include <optional>
 
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
-#include "core/ModuleManagement/Bootstrapper.h"
-#include "core/Utility/BuildSceneList.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -17,14 +20,12 @@
 #include "platform/prefs/DefaultSettingsPath.h"
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
-#include "tools/AssetTypes.h"
 #if VR_HAS_HOST
 #include <memory>
 #include <vector>
 
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
-#include "core/SplashScreen/SplashScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -43,6 +44,36 @@ void InstallSettings(const Options& options) {
     Log::Warning("Settings are kept in memory for this run only; nothing will be saved.");
   }
   Settings::Install(std::move(store));
+}
+
+// The asset path of a --scene argument (a file under the assets folder, given from the
+// working folder or relative to the assets folder), checked by loading it once; none, with
+// the reason in `error`, when it is outside the folder or does not load.
+std::optional<std::string> SceneAssetPath(const std::string& argument,
+                                          const std::filesystem::path& assetsRoot,
+                                          Platform::AssetDatabase& assets, std::string* error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string path = argument;
+  if (fs::is_regular_file(argument, ec)) {
+    const fs::path root = fs::weakly_canonical(assetsRoot, ec);
+    const fs::path file = fs::weakly_canonical(argument, ec);
+    const fs::path relative = file.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") {
+      *error = "Failed to load the scene '" + argument + "': it lies outside the assets folder '" +
+               root.string() + "'.";
+      return std::nullopt;
+    }
+    path = relative.generic_string();
+  }
+  if (!assets.Check(path)) {
+    const auto& errors = assets.errors();
+    *error = "Failed to load the scene '" + argument +
+             "': " + (errors.empty() ? std::string("it has errors") : errors.back().Message()) +
+             (errors.size() > 1 ? " (see the log for every error)" : "");
+    return std::nullopt;
+  }
+  return path;
 }
 
 #if VR_HAS_HOST
@@ -120,37 +151,43 @@ int RunGame(const Options& options) {
       return 2;
     }
   }
-  int32_t seed = options.seed ? *options.seed : Random::InitStateFromClock();
-  Random::InitState(seed);
-
   InstallSettings(options);
-  // The built-in resources and module assets, from the working folder or else from this
-  // build's source tree; they outlive the runtime that uses them.
-  AssetDatabase assets(std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR);
-  Runtime runtime;
-  // At exit (and whenever the host pauses) the store is made durable.
-  runtime.quitting.Add([] { Settings::Current().Save(); });
-  // Every type data files may name, then the framework's start-up entry: its modules come
-  // to life before the first scene loads.
-  Tools::RegisterAssetTypes();
-  Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(assets);
+  // The game's data from the working folder, or else from this build's source tree.
+  const std::filesystem::path assetsRoot =
+      std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
+  GameSetup setup;
+  std::string setupError;
+  if (!SetUpGame(setup, options.seed, assetsRoot, &setupError)) {
+    Log::Error(setupError);
+    return 1;
+  }
+  const int32_t seed = setup.seed;
+  AssetDatabase& assets = *setup.assets;
+  Runtime& runtime = *setup.runtime;
+  std::vector<SceneDefinition>& scenes = setup.scenes;
+
 #if VR_HAS_HOST
-  // The splash, then the engine demo as the scene at build index 1 until the game has one.
-  // The placeholder levels play in it (scenes/level_flow.scene.json loads the first one)
-  // until the game scene, with a LoadFirstLevelOnInit of its own, takes its place.
-  auto demoWithLevels = [&assets](Scene& scene) {
-    BuildDemoScene(scene);
-#if VR_HAS_LEVELS
-    assets.BuildScene("scenes/level_flow.scene.json", scene);  // errors are logged by the load
-#endif
-  };
-  std::vector<SceneDefinition> scenes{{Talvo::Hestor::Common::SplashScreen::kSplashScenePath,
-                                       Talvo::Hestor::Common::SplashScreen::BuildSplashScene},
-                                      {kDemoScenePath, demoWithLevels}};
-  // --demo skips the splash and the placeholder levels.
+  // --demo plays the engine demo alone, built in code.
   if (options.demo) scenes = {{kDemoScenePath, BuildDemoScene}};
-  Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
-  runtime.scenes().LoadScene(0);
+#endif
+  // --scene plays a scene file in place of scene 1; one that does not load ends the run.
+  if (options.scenePath) {
+    std::string error;
+    std::optional<std::string> path =
+        SceneAssetPath(*options.scenePath, assetsRoot, assets, &error);
+    if (!path) {
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return 2;
+    }
+    if (scenes.size() < 2) scenes.resize(2);
+    scenes[1] = {*path, [&assets, scenePath = *path](Scene& scene) {
+                   if (!assets.BuildScene(scenePath, scene)) {
+                     throw std::runtime_error("the scene did not load");
+                   }
+                 }};
+  }
+  StartScenes(setup);
+#if VR_HAS_HOST
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
@@ -162,9 +199,6 @@ int RunGame(const Options& options) {
     if (!host) return 1;
   }
 #else
-  runtime.scenes().SetBuildList({{"scenes/empty.scene.json", nullptr}});
-  runtime.scenes().LoadScene(0);
-
   if (!options.headless) Log::Info("No window host in this build yet; running headless.");
 #endif
 #if VR_HAS_HOST
@@ -173,12 +207,22 @@ int RunGame(const Options& options) {
     screenshotSaved = RunInWindow(*host, options);  // the window host runs the frames
   } else
 #endif
-  if (options.frames) {
-    runtime.RunFrames(*options.frames);
-  } else if (options.seconds) {
-    runtime.RunFor(*options.seconds);
-  } else {
-    while (!runtime.hasQuit()) runtime.TickFixed();
+  {
+    // One fixed frame, with the state hash printed every --hash-every frames.
+    auto tick = [&] {
+      runtime.TickFixed();
+      const uint64_t frame = runtime.time().frameCount;
+      if (options.hashEvery && frame % *options.hashEvery == 0)
+        std::printf("frame %" PRIu64 " hash %016" PRIx64 "\n", frame, runtime.StateHash());
+    };
+    if (options.frames) {
+      for (uint64_t i = 0; i < *options.frames && !runtime.hasQuit(); ++i) tick();
+    } else if (options.seconds) {
+      const double target = runtime.time().unscaledTime + *options.seconds - 1e-9;
+      while (runtime.time().unscaledTime < target && !runtime.hasQuit()) tick();
+    } else {
+      while (!runtime.hasQuit()) tick();
+    }
   }
   runtime.Quit();
 
@@ -186,9 +230,9 @@ int RunGame(const Options& options) {
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
-              " warnings, %" PRIu64 " errors\n",
+              " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
-              errors);
+              errors, runtime.StateHash());
   if (!screenshotSaved) return 1;
   return options.strict && errors > 0 ? 1 : 0;
 }

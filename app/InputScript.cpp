@@ -136,7 +136,8 @@ std::optional<InputScript> LoadInputScript(const std::string& path, std::string*
 
 InputScriptPlayer::InputScriptPlayer(Platform::Runtime& runtime, InputScript script)
     : runtime_(runtime), script_(std::move(script)) {
-  runtime_.AddSystem(Platform::FramePhase::Input, this);
+  // Before the event system, so that an event is delivered in the frame its time comes.
+  runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputFeed);
 }
 
 InputScriptPlayer::~InputScriptPlayer() { runtime_.RemoveSystem(this); }

@@ -4,6 +4,13 @@
 # project's warnings and the repository root as include directory.
 function(vr_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O3 reports a false -Wrestrict inside std::string concatenation (GCC bug
+  # 105651, fixed in GCC 13): the inlined memcpy of operator+ is analysed with impossible
+  # sizes. Only that compiler, only optimised builds; every other warning stays an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+  endif()
 endfunction()
 
 function(vr_library name)

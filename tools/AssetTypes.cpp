@@ -4,12 +4,18 @@
 #include "tools/AssetTypes.h"
 
 #include "platform/assets/TypeRegistry.h"
+#if VR_HAS_PHYSICS
+#include "tools/DataChecks.h"
+#endif
 #include "AssetTypeHeaders.inc"
 
 namespace Tools {
 
 void RegisterAssetTypes() {
 #include "AssetTypeCalls.inc"
+#if VR_HAS_PHYSICS
+  RegisterDataChecks();
+#endif
 }
 
 }  // namespace Tools

@@ -10,6 +10,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/engine/Runtime.h"
 #include "tools/AssetTypes.h"
+#include "tools/TypeTable.h"
 
 namespace {
 
@@ -24,24 +25,50 @@ int Run(const std::filesystem::path& root) {
   Platform::Runtime runtime;
   Tools::RegisterAssetTypes();
   Platform::AssetDatabase assets(root);
+  // The checks across files look at everything before they report.
+  assets.SetDeferredChecks(true);
   size_t checked = assets.CheckEverything();
+  assets.ReportChecks();
 
   std::set<std::string> printed;
   for (const Platform::LoadError& error : assets.errors()) {
     std::string line = error.Message();
     if (printed.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
   }
-  std::printf("validate-assets: %zu data file%s under '%s', %zu error%s.\n", checked,
-              checked == 1 ? "" : "s", root.string().c_str(), printed.size(),
-              printed.size() == 1 ? "" : "s");
+  std::set<std::string> warned;
+  for (const Platform::LoadError& warning : assets.warnings()) {
+    std::string line = Platform::WarningMessage(warning);
+    if (warned.insert(line).second) std::fprintf(stderr, "warning: %s\n", line.c_str());
+  }
+  std::printf("validate-assets: %zu data file%s under '%s', %zu error%s, %zu warning%s.\n",
+              checked, checked == 1 ? "" : "s", root.string().c_str(), printed.size(),
+              printed.size() == 1 ? "" : "s", warned.size(), warned.size() == 1 ? "" : "s");
   return printed.empty() ? 0 : 1;
+}
+
+int ListTypes() {
+  Platform::Log::SetConsoleEnabled(false);
+  Platform::Runtime runtime;
+  Tools::RegisterAssetTypes();
+  std::fputs(Tools::ListTypes().c_str(), stdout);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") {
-    std::fprintf(stderr, "usage: validate-assets ASSETS_FOLDER\n");
+  if (argc == 2 && std::string(argv[1]) == "--list-types") {
+    try {
+      return ListTypes();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Failed to list the types: %s.\n", e.what());
+      return 2;
+    }
+  }
+  if (argc != 2 || std::string(argv[1]) == "--help" || std::string(argv[1]).rfind("--", 0) == 0) {
+    std::fprintf(stderr,
+                 "usage: validate-assets ASSETS_FOLDER\n"
+                 "       validate-assets --list-types   (the fields of every type data may name)\n");
     return 2;
   }
   try {

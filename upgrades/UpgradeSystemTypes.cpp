@@ -2,12 +2,28 @@
 #include "upgrades/UpgradeSystemTypes.h"
 
 #include "platform/assets/TypeRegistry.h"
+#include "upgrades/Demo/DemoPlayer.h"
+#include "upgrades/Demo/PlayerController.h"
+#include "upgrades/Demo/PlayerUpgrades.h"
+#include "upgrades/ScriptableUpgrade.h"
+#include "upgrades/UI/ResourceUI.h"
+#include "upgrades/UI/UpdateUpgradeButtonVisualsAlways.h"
+#include "upgrades/UI/UpgradeButton.h"
+#include "upgrades/UpgradeManager.h"
 #include "upgrades/UpgradeResource.h"
 
 namespace Talvo::Hestor::UpgradeSystem {
 
 void RegisterUpgradeSystemTypes() {
   Platform::RegisterType<UpgradeResource>();
+  Platform::RegisterType<ScriptableUpgrade>();
+  Platform::RegisterType<UpgradeManager>();
+  Platform::RegisterType<UI::UpgradeButton>();
+  Platform::RegisterType<UI::ResourceUI>();
+  Platform::RegisterType<UI::UpdateUpgradeButtonVisualsAlways>();
+  Platform::RegisterType<Demo::DemoPlayer>();
+  Platform::RegisterType<Demo::PlayerUpgrades>();
+  Platform::RegisterType<Demo::PlayerController>();
 }
 
 }  // namespace Talvo::Hestor::UpgradeSystem

@@ -1,9 +1,11 @@
-// Registers the upgrade framework's components by the names data files use.
+// Registers the upgrade framework's components and assets by the names data files use.
 #pragma once
 
 namespace Talvo::Hestor::UpgradeSystem {
 
-// "UpgradeResource". Call it once at start; calling it again is harmless.
+// "UpgradeResource", "ScriptableUpgrade", "UpgradeManager", "UpgradeButton", "ResourceUI",
+// "UpdateUpgradeButtonVisualsAlways" and the demo's "DemoPlayer", "PlayerUpgrades",
+// "PlayerController". Call it once at start; calling it again is harmless.
 void RegisterUpgradeSystemTypes();
 
 }  // namespace Talvo::Hestor::UpgradeSystem

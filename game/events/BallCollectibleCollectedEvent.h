@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Utility/FormattedName.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Ref.h"
 
 namespace Talvo::Game {
@@ -22,11 +23,12 @@ struct BallCollectibleCollectedEvent {
       : ballTemplateToSpawn(ballTemplateToSpawn), value(value) {}
 
   // A template so that the reference field's type is only needed where the event is
-  // logged, by code that includes the ball's header.
+  // logged, by code that includes the ball's header. The calls name Visitor's Field: the
+  // event bus's summary visitor also has the Field of StaticMembers.
   template <class V>
   void Reflect(V& v) {
-    v.Field("ballTemplateToSpawn", ballTemplateToSpawn);
-    v.Field("value", value);
+    v.Platform::Visitor::Field("ballTemplateToSpawn", ballTemplateToSpawn);
+    v.Platform::Visitor::Field("value", value);
   }
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Utility/FormattedName.h"
+#include "platform/assets/Visitor.h"
 #include "platform/engine/Ref.h"
 
 namespace Talvo::Game {
@@ -19,10 +20,11 @@ struct ConveyorCollectibleCollectedEvent {
       : conveyorCollectible(conveyorCollectible) {}
 
   // A template so that the reference field's type is only needed where the event is
-  // logged, by code that includes the conveyor's headers.
+  // logged, by code that includes the conveyor's headers. The call names Visitor's Field:
+  // the event bus's summary visitor also has the Field of StaticMembers.
   template <class V>
   void Reflect(V& v) {
-    v.Field("conveyorCollectible", conveyorCollectible);
+    v.Platform::Visitor::Field("conveyorCollectible", conveyorCollectible);
   }
 };
 

@@ -14,7 +14,7 @@ AnimatorSystem* AnimatorSystem::Find(Runtime& runtime) {
 }
 
 AnimatorSystem::AnimatorSystem(Runtime& runtime) : runtime_(runtime) {
-  runtime_.AddSystem(FramePhase::Tweens, this);
+  runtime_.AddSystem(FramePhase::Tweens, this, SystemOrder::Animators);
 }
 
 AnimatorSystem::~AnimatorSystem() {

@@ -8,6 +8,7 @@
 #include "platform/app/Log.h"
 #include "platform/assets/CloneRemap.h"
 #include "platform/assets/DirectoryAssetSource.h"
+#include "platform/assets/FieldChecks.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/assets/ObjectBuilder.h"
 #include "platform/assets/TypeRegistry.h"
@@ -92,6 +93,55 @@ void AssetDatabase::End() {
   }
   created_.clear();
   for (size_t i = firstError_; i < errors_.size(); ++i) Log::Error(errors_[i].Message());
+  if (!failed_) RunChecks();
+  built_.clear();
+  tagUses_.clear();
+}
+
+// ---------------------------------------------------------------------------------
+// Checks across the loaded data
+
+void AssetDatabase::RunChecks() {
+  if (checks_.empty()) {
+    checks_.push_back(MakeTagCheck());
+    for (DataCheckFactory factory : RegisteredDataChecks()) checks_.push_back(factory());
+  }
+  for (TagUse& use : tagUses_)
+    Platform::NoteTagUse(*checks_.front(), std::move(use.file), std::move(use.path), std::move(use.tag));
+  for (const Built& b : built_)
+    for (auto& check : checks_) check->Inspect(*b.object, b.file, b.path);
+  if (!deferredChecks_) ReportChecks();
+}
+
+void AssetDatabase::ReportChecks() {
+  std::vector<LoadError> found;
+  for (auto& check : checks_) check->Report(found);
+  for (LoadError& warning : found) {
+    Log::Warning(WarningMessage(warning));
+    warnings_.push_back(std::move(warning));
+  }
+}
+
+void AssetDatabase::NoteTagUse(const FileContext& from, std::string tag) {
+  tagUses_.push_back({from.file, from.path.text(), std::move(tag)});
+}
+
+void AssetDatabase::NoteBuilt(const FileContext& from, std::string path, SceneObject& object) {
+  built_.push_back({from.file, std::move(path), &object});
+}
+
+std::string AssetDatabase::CheckFile(const std::string& path, bool contentsOf(std::string_view)) {
+  const std::string key = path + (contentsOf ? "\n+" : "\n");
+  if (auto it = checkedFiles_.find(key); it != checkedFiles_.end()) return it->second;
+  std::string reason;
+  if (!source_->StaysInside(path, reason)) {
+    // reason says where it leads
+  } else if (auto text = source_->Read(path, reason)) {
+    reason.clear();
+    if (contentsOf && !contentsOf(*text)) reason = "its contents are of another kind of file";
+  }
+  checkedFiles_[key] = reason;
+  return reason;
 }
 
 std::optional<std::string> AssetDatabase::TopLevelPath(std::string_view text, AssetKind kind) {
@@ -268,6 +318,8 @@ DataAsset* AssetDatabase::LoadAssetEntry(const std::string& path, FileContext* f
   FieldReader reader(context);
   reader.ReadFields(document, type->name, [asset](Visitor& v) { asset->Reflect(v); },
                     {"type", "name"});
+  if (!context.failed()) CheckRequiredFields(context, [asset](Visitor& v) { asset->Reflect(v); });
+  if (!context.failed()) ValidateObjectData(context, *asset);
   if (context.failed()) {
     e->state = Entry::State::Failed;
     e->asset.reset();
@@ -518,7 +570,9 @@ size_t AssetDatabase::CheckEverything() {
       continue;
     }
     const bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-    if (KindOfAssetPath(path) == AssetKind::Other && !json) continue;
+    // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game data.
+    const bool toolInput = path.rfind("audio/", 0) == 0;
+    if (KindOfAssetPath(path) == AssetKind::Other && (!json || toolInput)) continue;
     ++checked;
     Check(path);
   }

@@ -14,6 +14,7 @@
 
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/AssetSource.h"
+#include "platform/assets/DataChecks.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/assets/LoadContext.h"
 #include "platform/assets/LoadError.h"
@@ -68,6 +69,14 @@ class AssetDatabase final : private ReferenceLoader {
   const std::vector<LoadError>& errors() const { return errors_; }
   void ClearErrors() { errors_.clear(); }
 
+  // Findings of the checks across the loaded data (DataChecks.h), logged as warnings
+  // ("Suspicious data in '<file>': <path>: <reason>.") and kept here.
+  const std::vector<LoadError>& warnings() const { return warnings_; }
+  // Deferred: the checks report only when ReportChecks is called (the validator, once
+  // everything is loaded); otherwise after every load, against what is loaded so far.
+  void SetDeferredChecks(bool deferred) { deferredChecks_ = deferred; }
+  void ReportChecks();
+
  private:
   struct Entry;
   struct Resource {
@@ -78,6 +87,10 @@ class AssetDatabase final : private ReferenceLoader {
   };
 
   DataAsset* LoadAssetFrom(const std::string& path, FileContext& from) override;
+  std::string CheckFile(const std::string& path, bool contentsOf(std::string_view)) override;
+  void NoteTagUse(const FileContext& from, std::string tag) override;
+  void NoteBuilt(const FileContext& from, std::string path, SceneObject& object) override;
+  void RunChecks();
   ObjectTemplate* LoadTemplateFrom(const std::string& path, FileContext& from,
                                    bool instance) override;
   DataAsset* LoadAssetEntry(const std::string& path, FileContext* from);
@@ -110,6 +123,20 @@ class AssetDatabase final : private ReferenceLoader {
   std::vector<std::string> created_;
   bool indexed_ = false;
   std::vector<Resource> resources_;
+
+  struct Built {
+    std::string file, path;
+    SceneObject* object;
+  };
+  std::vector<Built> built_;  // by the running load, inspected when it succeeds
+  struct TagUse {
+    std::string file, path, tag;
+  };
+  std::vector<TagUse> tagUses_;  // by the running load, handed to the tag check when it succeeds
+  std::vector<std::unique_ptr<DataCheck>> checks_;  // the tag check first
+  std::vector<LoadError> warnings_;
+  bool deferredChecks_ = false;
+  std::unordered_map<std::string, std::string> checkedFiles_;  // path and kind -> reason
 };
 
 template <class T>

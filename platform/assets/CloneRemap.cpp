@@ -4,9 +4,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "platform/assets/DataAsset.h"
+#include "platform/assets/JsonFields.h"
 #include "platform/assets/PersistentCallbacks.h"
 #include "platform/assets/Visitor.h"
 
@@ -112,8 +115,24 @@ void RemapClonedReferences(const CloneMap& clones) {
   }
 }
 
+void WriteComponentState(Component& component, std::string& out) {
+  // References by what they name, never by instance id (ids differ between two runs).
+  auto names = [](const Object& target) -> Json {
+    if (auto* so = dynamic_cast<const SceneObject*>(&target)) return so->name();
+    if (auto* c = dynamic_cast<const Component*>(&target))
+      return std::string(c->GetTypeName()) + "@" + c->name();
+    return DefaultReferenceJson(target);
+  };
+  try {
+    out += WriteFields(component, names).dump();
+  } catch (const std::exception& e) {
+    out += e.what();  // a field the writer cannot show still counts as something
+  }
+}
+
 void InstallCloneRemap(Runtime& runtime) {
   runtime.SetCloneRemapHook(&RemapClonedReferences);
+  runtime.SetStateWriter(&WriteComponentState);
 }
 
 }  // namespace Platform

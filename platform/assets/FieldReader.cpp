@@ -8,6 +8,7 @@
 
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/DidYouMean.h"
+#include "platform/assets/FieldChecks.h"
 #include "platform/assets/PersistentCallbacks.h"
 #include "platform/assets/TypeRegistry.h"
 
@@ -94,6 +95,11 @@ void FieldReader::ReadFields(const JsonValue& object, std::string_view owner,
 }
 
 void FieldReader::VisitField(std::string_view name, void* value, const FieldType& type) {
+  VisitFieldWith(name, value, type, {});
+}
+
+void FieldReader::VisitFieldWith(std::string_view name, void* value, const FieldType& type,
+                                 const FieldOptions& options) {
   if (frames_.empty()) return;
   // A field named like a key its owner's entry uses itself ("type") is not set from data.
   if (Contains(frames_.back().reserved, name)) return;
@@ -101,7 +107,42 @@ void FieldReader::VisitField(std::string_view name, void* value, const FieldType
   const JsonValue* found = frames_.back().object->Find(name);
   if (!found) return;
   auto at = context_.path.Push(name);
+  const FieldOptions outer = options_;
+  options_ = options;
   ReadValue(*found, value, type);
+  options_ = outer;
+}
+
+bool FieldReader::CheckText(const JsonValue& v, const std::string& text) {
+  if (options_.tag && !text.empty()) context_.loader->NoteTagUse(context_, text);
+  const AssetFileKind kind = options_.file;
+  if (kind == AssetFileKind::None || text.empty()) return true;
+  std::string reason;
+  auto path = NormalizeAssetPath(text, reason);
+  if (!path) {
+    context_.Error("expected a path inside the assets folder, found " + DescribeJson(v) + " (" +
+                   reason + ")");
+    return false;
+  }
+  if (!NamedLike(*path, kind)) return Expected("the path of " + DescribeFileKind(kind), v);
+  bool (*contents)(std::string_view) = nullptr;
+  switch (kind) {
+    case AssetFileKind::AudioClip:
+      contents = [](std::string_view data) { return LooksLike(data, AssetFileKind::AudioClip); };
+      break;
+    case AssetFileKind::Texture:
+      contents = [](std::string_view data) { return LooksLike(data, AssetFileKind::Texture); };
+      break;
+    default:
+      break;
+  }
+  reason = context_.loader->CheckFile(*path, contents);
+  if (!reason.empty()) {
+    context_.Error("expected the path of " + DescribeFileKind(kind) + ", found " +
+                   DescribeJson(v) + " (" + reason + ")");
+    return false;
+  }
+  return true;
 }
 
 bool FieldReader::Expected(std::string what, const JsonValue& found) {
@@ -155,7 +196,7 @@ bool FieldReader::ReadValue(const JsonValue& v, void* target, const FieldType& t
     case FieldKind::String:
       if (!v.IsString()) return Expected("a string", v);
       *static_cast<std::string*>(target) = std::string(v.String());
-      return true;
+      return CheckText(v, *static_cast<std::string*>(target));
     case FieldKind::Enum:
       return ReadEnum(v, target, static_cast<const EnumFieldType&>(type));
     case FieldKind::Vector2: {

@@ -26,6 +26,8 @@ class FieldReader final : public Visitor {
   bool ReadValue(const JsonValue& value, void* target, const FieldType& type);
 
   void VisitField(std::string_view name, void* value, const FieldType& type) override;
+  void VisitFieldWith(std::string_view name, void* value, const FieldType& type,
+                      const FieldOptions& options) override;
 
  private:
   bool Expected(std::string what, const JsonValue& found);
@@ -35,6 +37,8 @@ class FieldReader final : public Visitor {
   bool ReadColor(const JsonValue& value, void* target);
   bool ReadReference(const JsonValue& value, void* target, const ReferenceFieldType& type);
   bool ReadCallbacks(const JsonValue& value, void* target, const CallbacksFieldType& type);
+  // The checks of the field being read (its file kind, whether it is a tag) on one text.
+  bool CheckText(const JsonValue& value, const std::string& text);
 
   struct Frame {
     const JsonValue* object;
@@ -43,6 +47,7 @@ class FieldReader final : public Visitor {
   };
   FileContext& context_;
   std::vector<Frame> frames_;
+  FieldOptions options_;  // of the field being read; they apply to its elements too
 };
 
 }  // namespace Platform

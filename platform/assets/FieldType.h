@@ -37,6 +37,45 @@ enum class FieldKind : uint8_t {
   Callbacks,  // PersistentCallbacks<...>: handlers bound in data
 };
 
+// What a file named by an asset-path field must be.
+enum class AssetFileKind : uint8_t {
+  None,
+  AudioClip,  // a sound: .wav, .ogg or .mp3
+  Texture,    // an image (textures and sprites): .png or .jpg
+  Template,   // an object template: .template.json
+  Scene,      // a scene: .scene.json
+};
+
+// Checks a field asks for beyond its type, given as the third argument of Visitor::Field
+// and combined with |:
+//   v.Field("target", target, Platform::Required);
+//   v.Field("clip", clip, Platform::AudioClipFile);
+//   v.Field("hitSound", hitSound, Platform::Required | Platform::AudioClipFile);
+//   v.Field("ballTag", ballTag, Platform::TagName);
+// The loader applies them once, when the data is loaded (by the game and the validator).
+struct FieldOptions {
+  // The field may not be left empty: a reference must be set (for a list of references,
+  // every entry), a text must not be empty.
+  bool required = false;
+  // A text that is the path of a file of this kind; the file must exist and be one.
+  AssetFileKind file = AssetFileKind::None;
+  // A text that is an object tag; one that no loaded object carries and no code declared
+  // is reported as a warning.
+  bool tag = false;
+
+  friend constexpr FieldOptions operator|(FieldOptions a, FieldOptions b) {
+    return {a.required || b.required, b.file != AssetFileKind::None ? b.file : a.file,
+            a.tag || b.tag};
+  }
+};
+
+inline constexpr FieldOptions Required{true, AssetFileKind::None, false};
+inline constexpr FieldOptions AudioClipFile{false, AssetFileKind::AudioClip, false};
+inline constexpr FieldOptions TextureFile{false, AssetFileKind::Texture, false};
+inline constexpr FieldOptions TemplateFile{false, AssetFileKind::Template, false};
+inline constexpr FieldOptions SceneFile{false, AssetFileKind::Scene, false};
+inline constexpr FieldOptions TagName{false, AssetFileKind::None, true};
+
 class FieldType {
  public:
   explicit FieldType(FieldKind kind) : kind_(kind) {}

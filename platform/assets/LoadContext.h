@@ -51,6 +51,14 @@ class ReferenceLoader {
   // only pointed at.
   virtual ObjectTemplate* LoadTemplateFrom(const std::string& path, FileContext& from,
                                            bool instance) = 0;
+  // Empty when the file at `path` exists and holds what its name says; else why not
+  // ("it does not exist", "it is not a PNG or JPEG image").
+  virtual std::string CheckFile(const std::string& path, bool contentsOf(std::string_view)) = 0;
+  // A text of a tag field, for the check that some object carries the tag.
+  virtual void NoteTagUse(const FileContext& from, std::string tag) = 0;
+  // An object the file built (its own or one of a template instance's) and the JSON
+  // pointer of its entry, for the checks across the loaded data.
+  virtual void NoteBuilt(const FileContext& from, std::string path, SceneObject& object) = 0;
 };
 
 // The objects of a scene or template file by local id, while it is built.

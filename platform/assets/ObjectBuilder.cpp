@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/assets/AssetPath.h"
+#include "platform/assets/FieldChecks.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/TypeRegistry.h"
@@ -118,6 +119,27 @@ void ObjectBuilder::Build(const JsonValue& document, std::vector<SceneObject*>& 
 
   ApplyFields();
   if (template_ && !context_.failed()) FillTemplateIds();
+  if (!context_.failed()) NoteBuiltObjects();
+}
+
+// Every object made, with the entry it comes from: an entry's own object, and the objects
+// of a template instance that are no entries of their own.
+void ObjectBuilder::NoteBuiltObjects() {
+  std::unordered_set<const SceneObject*> entryObjects;
+  for (const Entry& e : entries_)
+    if (e.object) entryObjects.insert(e.object);
+  for (const Entry& e : entries_) {
+    if (!e.object) continue;
+    const std::string path = "/objects/" + std::to_string(e.index);
+    std::vector<SceneObject*> stack{e.object};
+    while (!stack.empty()) {
+      SceneObject* object = stack.back();
+      stack.pop_back();
+      context_.loader->NoteBuilt(context_, path, *object);
+      for (const auto& child : object->children())
+        if (!entryObjects.count(child.get())) stack.push_back(child.get());
+    }
+  }
 }
 
 void ObjectBuilder::ReadEntries(const JsonValue& objects) {
@@ -414,8 +436,12 @@ void ObjectBuilder::ApplyFields() {
         if (reader.ReadValue(*enabled, &on, FieldTypeOf<bool>())) pending.component->SetEnabled(on);
       }
       Component* component = pending.component;
+      const size_t before = context_.errorCount;
       reader.ReadFields(json, pending.type, [component](Visitor& v) { component->Reflect(v); },
                         {"type", "enabled"});
+      if (context_.errorCount == before)
+        CheckRequiredFields(context_, [component](Visitor& v) { component->Reflect(v); });
+      if (context_.errorCount == before) ValidateObjectData(context_, *component);
     }
   }
   context_.objects = nullptr;
@@ -493,7 +519,11 @@ void ObjectBuilder::ApplyOverrides(Entry& entry) {
       context_.Error("expected an object of field values, found " + DescribeJson(*fields));
       continue;
     }
+    const size_t before = context_.errorCount;
     reader.ReadFields(*fields, component->String(), [c](Visitor& v) { c->Reflect(v); });
+    if (context_.errorCount == before)
+      CheckRequiredFields(context_, [c](Visitor& v) { c->Reflect(v); });
+    if (context_.errorCount == before) ValidateObjectData(context_, *c);
   }
 }
 

@@ -34,6 +34,7 @@ class ObjectBuilder {
   void ApplyFields();
   void ApplyOverrides(Entry& entry);
   void FillTemplateIds();
+  void NoteBuiltObjects();
 
   FileContext& context_;
   ObjectTemplate* template_;

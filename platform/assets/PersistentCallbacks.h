@@ -23,13 +23,8 @@ class PersistentCallbacks {
  public:
   using Handle = typename Callbacks<Args...>::Handle;
 
-  PersistentCallbacks() = default;
-  // Copies (Instantiate) carry the handlers bound in data, never run-time listeners.
-  PersistentCallbacks(const PersistentCallbacks& other) : calls_(other.calls_) {}
-  PersistentCallbacks& operator=(const PersistentCallbacks& other) {
-    calls_ = other.calls_;
-    return *this;
-  }
+  // Copies (Instantiate) carry the handlers bound in data, never run-time listeners
+  // (Callbacks never copies its handlers).
 
   Handle AddListener(std::function<void(Args...)> listener) {
     return listeners_.Add(std::move(listener));
@@ -42,20 +37,25 @@ class PersistentCallbacks {
   const std::vector<BoundCall>& persistentCalls() const { return calls_; }
   std::vector<BoundCall>& persistentCalls() { return calls_; }
 
-  // Handlers whose target is gone are skipped. An exception from a handler leaves the call.
+  // Handlers whose target is gone are skipped. A failing handler is logged
+  // (ReportCallbackError) and the next one runs.
   void Invoke(Args... args) {
     const size_t count = calls_.size();
     for (size_t i = 0; i < count && i < calls_.size(); ++i) {
       BoundCall call = calls_[i];  // a handler may change this list
       Object* target = call.target.get();
       if (!target || !call.invoke) continue;
-      if (call.hasArgument) {
-        call.invoke(*target, call.parameter->ValueIn(call.argument));
-      } else if (!call.parameter) {
-        call.invoke(*target, nullptr);
-      } else if constexpr (sizeof...(Args) == 1) {
-        // The loader only binds a method whose parameter is the list's argument type.
-        call.invoke(*target, static_cast<const void*>(std::addressof(args))...);
+      try {
+        if (call.hasArgument) {
+          call.invoke(*target, call.parameter->ValueIn(call.argument));
+        } else if (!call.parameter) {
+          call.invoke(*target, nullptr);
+        } else if constexpr (sizeof...(Args) == 1) {
+          // The loader only binds a method whose parameter is the list's argument type.
+          call.invoke(*target, static_cast<const void*>(std::addressof(args))...);
+        }
+      } catch (...) {
+        ReportCallbackError(std::current_exception());
       }
     }
     listeners_.Invoke(args...);

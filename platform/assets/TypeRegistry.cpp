@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/app/Log.h"
@@ -35,6 +36,11 @@ bool EndsWithQualified(std::string_view qualified, std::string_view name) {
   return qualified.size() > name.size() + 2 &&
          qualified.substr(qualified.size() - name.size()) == name &&
          qualified.substr(qualified.size() - name.size() - 2, 2) == "::";
+}
+
+// A qualified name as messages show it: a type outside any namespace as "::Name".
+std::string Display(const std::string& qualified) {
+  return qualified.find("::") == std::string::npos ? "::" + qualified : qualified;
 }
 
 }  // namespace
@@ -74,11 +80,18 @@ bool TypeRegistry::Add(RegisteredType type) {
 
 TypeRegistry::Lookup TypeRegistry::Resolve(std::string_view name) const {
   Lookup out;
-  if (name.substr(0, 2) == "::") name.remove_prefix(2);
+  // "::Name" is the qualified name itself (a type outside any namespace, or written in full).
+  const bool rooted = name.substr(0, 2) == "::";
+  if (rooted) name.remove_prefix(2);
   if (name.empty()) return out;
-  if (auto exact = byName_.find(name); exact != byName_.end()) {
-    out.type = &exact->second;
-    return out;
+  // A simple name always goes through the simple-name index, so that a type outside any
+  // namespace does not silently win over a namesake inside one.
+  if (rooted || name.find("::") != std::string_view::npos) {
+    if (auto exact = byName_.find(name); exact != byName_.end()) {
+      out.type = &exact->second;
+      return out;
+    }
+    if (rooted) return out;
   }
   auto [first, last] = bySimple_.equal_range(name.substr(LastSegment(name)));
   for (auto it = first; it != last; ++it) {
@@ -90,6 +103,10 @@ TypeRegistry::Lookup TypeRegistry::Resolve(std::string_view name) const {
     out.type = out.candidates.front();
     out.candidates.clear();
   }
+  std::sort(out.candidates.begin(), out.candidates.end(),
+            [](const RegisteredType* a, const RegisteredType* b) {
+              return Display(a->qualifiedName) < Display(b->qualifiedName);
+            });
   return out;
 }
 
@@ -111,7 +128,7 @@ std::string TypeRegistry::DescribeFailure(std::string_view name, const Lookup& l
     std::string list;
     for (size_t i = 0; i < lookup.candidates.size(); ++i) {
       if (i > 0) list += i + 1 == lookup.candidates.size() ? " and " : ", ";
-      list += lookup.candidates[i]->qualifiedName;
+      list += Display(lookup.candidates[i]->qualifiedName);
     }
     return "expected a " + std::string(what) + " name that stands for one type, found " + quoted +
            ", which names " + (lookup.candidates.size() == 2 ? "both " : "") + list + " (write the qualified name)";

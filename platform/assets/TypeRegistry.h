@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/assets/DataAsset.h"
+#include "platform/assets/DataErrors.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
@@ -33,6 +34,8 @@ struct RegisteredType {
   Component& (*addTo)(SceneObject& object) = nullptr;
   std::unique_ptr<DataAsset> (*create)() = nullptr;
   bool (*isInstance)(const Object& object) = nullptr;
+  // The type's ValidateData (DataErrors.h), null when it has none.
+  void (*validate)(const Object& object, DataErrors& errors) = nullptr;
 };
 
 class TypeRegistry {
@@ -87,6 +90,11 @@ bool TypeRegistry::Register(std::string_view name) {
   entry.isInstance = [](const Object& object) {
     return dynamic_cast<const T*>(&object) != nullptr;
   };
+  if constexpr (requires(const T& t, DataErrors& e) { t.ValidateData(e); }) {
+    entry.validate = [](const Object& object, DataErrors& errors) {
+      static_cast<const T&>(object).ValidateData(errors);
+    };
+  }
   if constexpr (std::is_base_of_v<Component, T>) {
     entry.category = TypeCategory::Component;
     if constexpr (!std::is_abstract_v<T>) {

@@ -30,6 +30,11 @@ class Visitor {
   void Field(std::string_view name, T& value) {
     VisitField(name, static_cast<void*>(std::addressof(value)), FieldTypeOf<T>());
   }
+  // A field with checks (FieldType.h): v.Field("target", target, Platform::Required).
+  template <class T>
+  void Field(std::string_view name, T& value, FieldOptions options) {
+    VisitFieldWith(name, static_cast<void*>(std::addressof(value)), FieldTypeOf<T>(), options);
+  }
 
   template <class C, class R>
   void Method(std::string_view name, R (C::*method)()) {
@@ -54,6 +59,12 @@ class Visitor {
   virtual bool WantsMethods() const { return false; }
 
   virtual void VisitField(std::string_view name, void* value, const FieldType& type) = 0;
+  // A field given with options; visitors that apply them override this one too.
+  virtual void VisitFieldWith(std::string_view name, void* value, const FieldType& type,
+                              const FieldOptions& options) {
+    (void)options;
+    VisitField(name, value, type);
+  }
   virtual void VisitMethod(const MethodInfo&) {}
 
  private:

@@ -10,25 +10,9 @@
 
 namespace Platform {
 
-AudioSource::AudioSource(const AudioSource& other) : Component(other) {
-  *this = other;
-}
-
-AudioSource& AudioSource::operator=(const AudioSource& other) {
-  Component::operator=(other);
-  clip = other.clip;
-  clipPath = other.clipPath;
-  loop = other.loop;
-  playOnAwake = other.playOnAwake;
-  mute = other.mute;
-  pitch = other.pitch;
-  volume_ = other.volume_;
-  return *this;
-}
-
 void AudioSource::Reflect(Visitor& v) {
   Component::Reflect(v);
-  v.Field("clip", clipPath);
+  v.Field("clip", clipPath, AudioClipFile);
   v.Field("loop", loop);
   v.Field("playOnAwake", playOnAwake);
   v.Field("mute", mute);
@@ -57,14 +41,14 @@ void AudioSource::EngineOnCreate() {
 Mixer* AudioSource::LiveMixer() const {
   Runtime* runtime = Runtime::TryCurrent();
   AudioSystem* system = runtime ? AudioSystem::Find(*runtime) : nullptr;
-  if (!system || system->mixerGeneration() != mixerGeneration_) return nullptr;
+  if (!system || system->mixerGeneration() != voices_->mixerGeneration) return nullptr;
   return &system->mixer();
 }
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   if (Mixer* m = LiveMixer()) {
-    if (main_) m->SetVolume(main_, mute ? 0 : volume_);
+    if (voices_->main) m->SetVolume(voices_->main, mute ? 0 : volume_);
   }
 }
 
@@ -72,11 +56,11 @@ VoiceId AudioSource::Start(const std::shared_ptr<const AudioClip>& c, float v, b
                            bool oneShot) {
   if (!c || !isActiveAndEnabled()) return 0;
   AudioSystem& system = AudioSystem::Current();
-  if (system.mixerGeneration() != mixerGeneration_) {
+  if (system.mixerGeneration() != voices_->mixerGeneration) {
     // Ids of a replaced mixer mean nothing to the new one.
-    main_ = 0;
-    oneShots_.clear();
-    mixerGeneration_ = system.mixerGeneration();
+    voices_->main = 0;
+    voices_->oneShots.clear();
+    voices_->mixerGeneration = system.mixerGeneration();
   }
   PlayRequest request;
   request.clip = c;
@@ -89,44 +73,44 @@ VoiceId AudioSource::Start(const std::shared_ptr<const AudioClip>& c, float v, b
 }
 
 void AudioSource::Play() {
-  if (Mixer* m = LiveMixer(); m && main_) m->Stop(main_);
-  main_ = Start(clip, volume_, loop, false);
+  if (Mixer* m = LiveMixer(); m && voices_->main) m->Stop(voices_->main);
+  voices_->main = Start(clip, volume_, loop, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
   Prune();
-  if (VoiceId v = Start(c, volume_ * volumeScale, false, true)) oneShots_.push_back(v);
+  if (VoiceId v = Start(c, volume_ * volumeScale, false, true)) voices_->oneShots.push_back(v);
 }
 
 void AudioSource::Stop() {
   if (Mixer* m = LiveMixer()) {
-    if (main_) m->Stop(main_);
-    for (VoiceId v : oneShots_) m->Stop(v);
+    if (voices_->main) m->Stop(voices_->main);
+    for (VoiceId v : voices_->oneShots) m->Stop(v);
   }
-  main_ = 0;
-  oneShots_.clear();
+  voices_->main = 0;
+  voices_->oneShots.clear();
 }
 
 void AudioSource::Prune() const {
   Mixer* m = LiveMixer();
   if (!m) {
-    oneShots_.clear();
+    voices_->oneShots.clear();
     return;
   }
-  std::erase_if(oneShots_, [m](VoiceId v) { return !m->IsPlaying(v); });
+  std::erase_if(voices_->oneShots, [m](VoiceId v) { return !m->IsPlaying(v); });
 }
 
 bool AudioSource::isPlaying() const {
   Mixer* m = LiveMixer();
   if (!m) return false;
-  if (main_ && m->IsPlaying(main_)) return true;
+  if (voices_->main && m->IsPlaying(voices_->main)) return true;
   Prune();
-  return !oneShots_.empty();
+  return !voices_->oneShots.empty();
 }
 
 void AudioSource::OnEnable() {
-  if (!awoken_) {
-    awoken_ = true;
+  if (!voices_->awoken) {
+    voices_->awoken = true;
     if (playOnAwake) Play();
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Transient.h"
 
 namespace Platform {
 
@@ -18,9 +19,7 @@ class AudioSource : public Component {
  public:
   AudioSource() = default;
   explicit AudioSource(std::shared_ptr<const AudioClip> clip) : clip(std::move(clip)) {}
-  // A copy takes the settings, not the playing voices.
-  AudioSource(const AudioSource& other);
-  AudioSource& operator=(const AudioSource& other);
+  // A copy takes the settings, not the playing voices (voices_ is Transient).
 
   std::shared_ptr<const AudioClip> clip;
   bool loop = false;
@@ -62,10 +61,14 @@ class AudioSource : public Component {
   Mixer* LiveMixer() const;
 
   float volume_ = 1.0f;
-  VoiceId main_ = 0;
-  uint64_t mixerGeneration_ = 0;  // the mixer the voice ids belong to
-  mutable std::vector<VoiceId> oneShots_;
-  bool awoken_ = false;
+  // The voices this source plays; never copied.
+  struct Voices {
+    VoiceId main = 0;
+    uint64_t mixerGeneration = 0;  // the mixer the voice ids belong to
+    std::vector<VoiceId> oneShots;
+    bool awoken = false;
+  };
+  mutable Transient<Voices> voices_;
 };
 
 }  // namespace Platform

@@ -18,7 +18,7 @@ AudioSystem* AudioSystem::Find(Runtime& runtime) {
 
 AudioSystem::AudioSystem(Runtime& runtime)
     : runtime_(runtime), mixer_(std::make_unique<NullMixer>()) {
-  runtime_.AddSystem(FramePhase::Render, this);
+  runtime_.AddSystem(FramePhase::Render, this, SystemOrder::Audio);
 }
 
 AudioSystem::~AudioSystem() {

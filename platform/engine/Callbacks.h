@@ -2,10 +2,14 @@
 // handle, invoked in the order they were added.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/engine/Errors.h"
 
 namespace Platform {
 
@@ -14,6 +18,25 @@ class Callbacks {
  public:
   using Handler = std::function<void(Args...)>;
   using Handle = uint64_t;
+
+  Callbacks() = default;
+  // Handlers are run-time state of the list's owner (they usually capture it), so a copy
+  // (Instantiate of a component that holds the list) starts empty, and assigning leaves
+  // the handlers of the list assigned to as they are.
+  Callbacks(const Callbacks&) {}
+  Callbacks& operator=(const Callbacks&) { return *this; }
+  Callbacks(Callbacks&& other) noexcept
+      : entries_(std::move(other.entries_)), nextHandle_(other.nextHandle_) {
+    other.entries_.clear();
+  }
+  Callbacks& operator=(Callbacks&& other) noexcept {
+    if (this != &other && depth_ == 0) {
+      entries_ = std::move(other.entries_);
+      nextHandle_ = std::max(nextHandle_, other.nextHandle_);
+      other.entries_.clear();
+    }
+    return *this;
+  }
 
   Handle Add(Handler handler) {
     Handle h = nextHandle_++;
@@ -44,7 +67,9 @@ class Callbacks {
   bool empty() const { return size() == 0; }
 
   // Calls every handler present when the call began, in order; handlers added during
-  // the call wait for the next one. An exception from a handler leaves the call.
+  // the call wait for the next one. A handler's exception is logged (ReportCallbackError:
+  // the operation and object of the innermost ErrorScope) and the next handler runs,
+  // like every multicast of the engine; nothing is rethrown.
   void Invoke(Args... args) {
     ++depth_;
     struct Exit {
@@ -57,7 +82,11 @@ class Callbacks {
     for (size_t i = 0; i < n; ++i) {
       if (entries_[i].removed) continue;
       Handler h = entries_[i].handler;  // a handler may clear the list while running
-      h(args...);
+      try {
+        h(args...);
+      } catch (...) {
+        ReportCallbackError(std::current_exception());
+      }
     }
   }
 

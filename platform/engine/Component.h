@@ -17,6 +17,7 @@ class Transform;
 class Collider;
 class Routine;
 class Runtime;
+class EnableScoped;
 struct RoutineHandle;
 // The field visitor of the data layer (platform/assets/Visitor.h); the engine never calls it.
 class Visitor;
@@ -83,9 +84,11 @@ class Component : public Object {
   friend class SceneObject;
   friend class Runtime;
   friend class RoutineScheduler;
+  friend class EnableScoped;
 
   SceneObject* owner_ = nullptr;
   CloneFunction clone_ = nullptr;
+  EnableScoped* scoped_ = nullptr;  // enable-scoped members, in declaration order
   uint64_t sequence_ = 0;
   int32_t updateSlot_ = -1;
   uint32_t routineCount_ = 0;

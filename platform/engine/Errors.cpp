@@ -23,4 +23,23 @@ void ReportException(std::string_view operation, std::string_view who, std::exce
   Log::Error(line);
 }
 
+namespace {
+ErrorScope* gInnermost = nullptr;
+}  // namespace
+
+ErrorScope::ErrorScope(std::string_view operation, std::string_view who)
+    : operation_(operation), who_(who), outer_(gInnermost) {
+  gInnermost = this;
+}
+
+ErrorScope::~ErrorScope() { gInnermost = outer_; }
+
+void ReportCallbackError(std::exception_ptr error) {
+  if (gInnermost) {
+    ReportException(gInnermost->operation_, gInnermost->who_, error);
+  } else {
+    ReportException("a callback", "engine", error);
+  }
+}
+
 }  // namespace Platform

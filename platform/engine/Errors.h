@@ -25,4 +25,28 @@ std::string ExceptionMessage(std::exception_ptr error);
 // as "Failed to run <operation> on '<who>': <message>." and lets the frame go on.
 void ReportException(std::string_view operation, std::string_view who, std::exception_ptr error);
 
+void ReportCallbackError(std::exception_ptr error);
+
+// What the engine is running right now (a hook of an object, a click handler), so that a
+// multicast deep inside it reports a failed handler with that operation and object.
+// Scopes nest; the innermost one names the report.
+class ErrorScope {
+ public:
+  ErrorScope(std::string_view operation, std::string_view who);
+  ~ErrorScope();
+  ErrorScope(const ErrorScope&) = delete;
+  ErrorScope& operator=(const ErrorScope&) = delete;
+
+ private:
+  friend void ReportCallbackError(std::exception_ptr error);
+  std::string_view operation_;  // a literal
+  std::string who_;  // copied: the object may be renamed while the scope is open
+  ErrorScope* outer_;
+};
+
+// Reports one failed handler of a multicast (Callbacks, UI events, persistent calls):
+// "Failed to run <operation> on '<who>': <message>." of the innermost ErrorScope, or
+// "Failed to run a callback on 'engine': <message>." outside any.
+void ReportCallbackError(std::exception_ptr error);
+
 }  // namespace Platform

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/engine/EnableScoped.h"
 #include "platform/engine/Errors.h"
 
 namespace Platform {
@@ -17,6 +19,7 @@ Runtime* gCurrent = nullptr;
 // Runs one hook of a component, reporting what escapes it.
 template <class F>
 void Guard(const char* operation, const Component& component, F&& call) {
+  ErrorScope scope(operation, component.name());
   try {
     call();
   } catch (...) {
@@ -29,6 +32,15 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   for (const auto& child : root.children()) CollectSubtree(*child, out);
 }
 
+// An object as a log line names it: a scene object by name, a component as
+// "<type> of <object>".
+std::string ObjectName(const Object& o) {
+  if (auto* so = dynamic_cast<const SceneObject*>(&o)) return so->name();
+  if (auto* c = dynamic_cast<const Component*>(&o))
+    return std::string(c->GetTypeName()) + " of " + c->name();
+  return std::string(o.GetTypeName());
+}
+
 std::vector<Component*> LiveComponents(const SceneObject& object) {
   std::vector<Component*> out;
   out.reserve(object.components().size());
@@ -37,6 +49,25 @@ std::vector<Component*> LiveComponents(const SceneObject& object) {
 }
 
 }  // namespace
+
+void Runtime::SwitchScoped(Component& c, bool on) {
+  for (EnableScoped* m = c.scoped_; m; m = m->next_) {
+    Guard(on ? "OnEnable" : "OnDisable", c, [&] { m->Set(on); });
+  }
+}
+
+void Runtime::EnableNow(Component& c) {
+  Ref<Component> alive(c);
+  SwitchScoped(c, true);
+  if (!alive || !c.enabledState_) return;
+  Guard("OnEnable", c, [&] { c.OnEnable(); });
+}
+
+void Runtime::DisableNow(Component& c) {
+  c.enabledState_ = false;
+  Guard("OnDisable", c, [&] { c.OnDisable(); });
+  SwitchScoped(c, false);
+}
 
 Runtime::Runtime(RuntimeOptions options) : options_(options), previous_(gCurrent) {
   gCurrent = this;
@@ -109,24 +140,29 @@ void Runtime::RunFrames(uint64_t frames) {
 void Runtime::RunSystems(FramePhase phase) {
   if (systems_.empty()) return;
   auto systems = systems_;
-  for (auto& [p, system] : systems) {
-    if (p != phase) continue;
-    if (std::find(systems_.begin(), systems_.end(), std::make_pair(p, system)) == systems_.end())
+  for (const SystemEntry& entry : systems) {
+    if (entry.phase != phase) continue;
+    auto still = [&](const SystemEntry& e) { return e.system == entry.system && e.phase == phase; };
+    if (std::find_if(systems_.begin(), systems_.end(), still) == systems_.end())
       continue;  // removed by an earlier system this frame
     try {
-      system->Step(phase);
+      entry.system->Step(phase);
     } catch (...) {
       ReportException("a frame system", "engine", std::current_exception());
     }
   }
 }
 
-void Runtime::AddSystem(FramePhase phase, FrameSystem* system) {
-  if (system) systems_.emplace_back(phase, system);
+void Runtime::AddSystem(FramePhase phase, FrameSystem* system, int order) {
+  if (!system) return;
+  auto after = std::find_if(systems_.begin(), systems_.end(), [&](const SystemEntry& e) {
+    return e.phase > phase || (e.phase == phase && e.order > order);
+  });
+  systems_.insert(after, SystemEntry{phase, order, system});
 }
 
 void Runtime::RemoveSystem(FrameSystem* system) {
-  std::erase_if(systems_, [&](auto& entry) { return entry.second == system; });
+  std::erase_if(systems_, [&](const SystemEntry& entry) { return entry.system == system; });
 }
 
 void Runtime::RunStartPhase() {
@@ -283,10 +319,9 @@ void Runtime::RefreshComponent(Component& c) {
       c.startQueued_ = true;
       pendingStart_.emplace_back(c);
     }
-    Guard("OnEnable", c, [&] { c.OnEnable(); });
+    EnableNow(c);
   } else if (!want && c.enabledState_) {
-    c.enabledState_ = false;
-    Guard("OnDisable", c, [&] { c.OnDisable(); });
+    DisableNow(c);
   }
 }
 
@@ -305,13 +340,32 @@ void Runtime::Destroy(Object* object, float delaySeconds) {
 void Runtime::ProcessDestroyQueue() {
   // Destroying may queue more destruction (from OnDestroy); those that are due go in
   // the same frame.
-  for (int round = 0; round < 8 && !destroyQueue_.empty(); ++round) {
+  constexpr int kRounds = 8;
+  auto isDue = [&](const Deferred& d) { return d.due <= time_.time + 1e-6; };
+  for (int round = 0; round < kRounds && !destroyQueue_.empty(); ++round) {
     std::vector<Deferred> due, later;
-    for (auto& d : destroyQueue_) (d.due <= time_.time + 1e-6 ? due : later).push_back(d);
+    for (auto& d : destroyQueue_) (isDue(d) ? due : later).push_back(d);
     destroyQueue_ = std::move(later);
-    if (due.empty()) break;
+    if (due.empty()) return;
     for (auto& d : due) DestroyImmediate(Object::Resolve(d.object));
   }
+  // Still due after the last round: OnDestroy keeps queueing more. Say what is left; it
+  // goes at the end of the next frame.
+  std::string left;
+  size_t count = 0;
+  for (const Deferred& d : destroyQueue_) {
+    Object* o = Object::Resolve(d.object);
+    if (!o || !isDue(d)) continue;
+    if (++count > 10) continue;
+    if (!left.empty()) left += ", ";
+    left += "'" + ObjectName(*o) + "'";
+  }
+  if (count == 0) return;
+  if (count > 10) left += " and " + std::to_string(count - 10) + " more";
+  Log::Error("Failed to finish destroying objects at the end of frame " +
+             std::to_string(time_.frameCount) + ": after " + std::to_string(kRounds) +
+             " rounds of OnDestroy queueing more destruction, " + left +
+             " are left; they are destroyed at the end of the next frame.");
 }
 
 void Runtime::DestroyImmediate(Object* object) {
@@ -329,10 +383,7 @@ void Runtime::DestroyImmediate(Object* object) {
 void Runtime::DestroyComponentNow(Component& c) {
   if (c.destroying_) return;
   c.destroying_ = true;
-  if (c.enabledState_) {
-    c.enabledState_ = false;
-    Guard("OnDisable", c, [&] { c.OnDisable(); });
-  }
+  if (c.enabledState_) DisableNow(c);
   if (c.routineCount_ > 0) routines_.StopAll(c);
   LeaveUpdateList(c);
   if (c.created_) Guard("OnDestroy", c, [&] { c.OnDestroy(); });
@@ -355,10 +406,7 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
   for (SceneObject* o : subtree) o->activeInHierarchy_ = false;
   for (SceneObject* o : subtree) {
     for (Component* c : LiveComponents(*o)) {
-      if (c->enabledState_) {
-        c->enabledState_ = false;
-        Guard("OnDisable", *c, [&] { c->OnDisable(); });
-      }
+      if (c->enabledState_) DisableNow(*c);
     }
   }
   for (SceneObject* o : subtree) {

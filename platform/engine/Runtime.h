@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,20 @@ class FrameSystem {
   virtual ~FrameSystem() = default;
   virtual void Step(FramePhase phase) = 0;
 };
+
+// The fixed order of the engine's systems inside their phase, lower first; systems of
+// equal order run in the order they were added. Written down here (and in docs/design.md)
+// so that what writes a transform last never depends on which system was made first.
+namespace SystemOrder {
+inline constexpr int Default = 500;
+inline constexpr int InputFeed = 50;     // Input: scripted or recorded input first,
+inline constexpr int EventSystem = 100;  //   then the event system that delivers it
+inline constexpr int Tweens = 100;       // Tweens phase: tweens first,
+inline constexpr int Animators = 200;    //   then animators, so an animated pose shows its clip
+inline constexpr int PhysicsWorld = 100; // Physics
+inline constexpr int Audio = 100;        // Render phase: audio first,
+inline constexpr int RenderWorld = 900;  //   the renderer last, seeing everything
+}  // namespace SystemOrder
 
 // Pairs of (original, copy) for every scene object and component an Instantiate
 // copied; the data layer uses it to point references inside the copy at the copy.
@@ -81,7 +96,8 @@ class Runtime {
   TimeState& time() { return time_; }
   const RuntimeOptions& options() const { return options_; }
 
-  void AddSystem(FramePhase phase, FrameSystem* system);
+  // Adds a system to a phase at its place in the fixed order (SystemOrder).
+  void AddSystem(FramePhase phase, FrameSystem* system, int order = SystemOrder::Default);
   void RemoveSystem(FrameSystem* system);
 
   // Object operations (the free functions of ObjectOps.h forward here).
@@ -99,6 +115,16 @@ class Runtime {
   T& Service();
   template <class T>
   T* FindService() const;
+
+  // A 64-bit hash of the state a deterministic run must reproduce: every live scene
+  // object's name, active flag and world pose (rounded to 1e-4), each of its components'
+  // type, enabled flag and reflected fields (through the state writer below), and the
+  // shared random generator's state. Two runs with the same seed and steps hash alike.
+  uint64_t StateHash() const;
+  // Appends the reflected fields of a component to `out` (the data layer installs it;
+  // without one, StateHash covers objects, component types and flags only).
+  using StateWriter = void (*)(Component& component, std::string& out);
+  void SetStateWriter(StateWriter writer) { stateWriter_ = writer; }
 
   // Called for every copy Instantiate makes, before the copy comes alive.
   void SetCloneRemapHook(std::function<void(const CloneMap&)> hook) { cloneRemap_ = std::move(hook); }
@@ -133,6 +159,11 @@ class Runtime {
   void CompactUpdateList();
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
+  // The enable and disable of one component: its enable-scoped members switch on before
+  // OnEnable and off after OnDisable.
+  void EnableNow(Component& component);
+  void DisableNow(Component& component);
+  void SwitchScoped(Component& component, bool on);
   std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, CloneMap& map);
   SceneObject& InstantiateAt(const SceneObject& original, const Vector3& position,
                              const Quaternion& rotation, Transform* parent, bool world);
@@ -152,7 +183,12 @@ class Runtime {
   };
   std::vector<Deferred> destroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;
-  std::vector<std::pair<FramePhase, FrameSystem*>> systems_;
+  struct SystemEntry {
+    FramePhase phase;
+    int order;
+    FrameSystem* system;
+  };
+  std::vector<SystemEntry> systems_;  // sorted by (phase, order), stable
   template <class T>
   static const void* ServiceKey() {
     static const char key = 0;
@@ -164,6 +200,7 @@ class Runtime {
   };
   std::vector<ServiceSlot> services_;
   std::function<void(const CloneMap&)> cloneRemap_;
+  StateWriter stateWriter_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> detachedRoots_;  // never filled; see DestroyObjectNow
   Scene* building_ = nullptr;
   uint64_t componentSequence_ = 0;

@@ -7,16 +7,6 @@
 
 namespace Platform {
 
-Collider::Collider(const Collider& other)
-    : Component(other), center(other.center), isTrigger(other.isTrigger) {}
-
-Collider& Collider::operator=(const Collider& other) {
-  Component::operator=(other);
-  center = other.center;
-  isTrigger = other.isTrigger;
-  return *this;
-}
-
 Rigidbody* Collider::attachedRigidbody() const {
   for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
     for (const auto& c : o->components()) {

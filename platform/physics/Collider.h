@@ -7,6 +7,7 @@
 #include "platform/app/Math.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Transient.h"
 
 namespace Platform {
 
@@ -18,8 +19,6 @@ class Collider : public Component {
  public:
   Collider() = default;
   // A copy takes the settings; it joins the physics world when it is enabled itself.
-  Collider(const Collider& other);
-  Collider& operator=(const Collider& other);
 
   // Centre of the volume in the object's local space.
   Vector3 center{0, 0, 0};
@@ -43,8 +42,8 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  int32_t slot_ = -1;          // index in the world's collider list, -1 when not in it
-  uint32_t registration_ = 0;  // changes every time it joins, so stale contacts are told apart
+  Transient<int32_t> slot_{-1};      // index in the world's collider list, -1 when not in it
+  Transient<uint32_t> registration_;  // changes every time it joins, so stale contacts are told apart
 };
 
 }  // namespace Platform

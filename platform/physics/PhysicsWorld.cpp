@@ -32,7 +32,7 @@ PhysicsWorld* PhysicsWorld::Find(Runtime& runtime) {
 }
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
-  runtime_.AddSystem(FramePhase::Physics, this);
+  runtime_.AddSystem(FramePhase::Physics, this, SystemOrder::PhysicsWorld);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -42,7 +42,7 @@ struct TextureSlot {
 
   void Reflect(Visitor& v) {
     v.Field("name", name);
-    v.Field("texture", texture);
+    v.Field("texture", texture, TextureFile);
     v.Field("offset", offset);
     v.Field("scale", scale);
   }

@@ -59,6 +59,8 @@ MeshRenderer::MeshRenderer(PrimitiveType primitive, std::shared_ptr<Material> ma
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Component(other),
       primitive(other.primitive),
+      blendShapes(other.blendShapes),
+      meshAsset(other.meshAsset),
       materialData(other.materialData),
       mesh_(other.mesh_),
       materials_(other.materials_),
@@ -67,6 +69,8 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
 MeshRenderer& MeshRenderer::operator=(const MeshRenderer& other) {
   Component::operator=(other);
   primitive = other.primitive;
+  blendShapes = other.blendShapes;
+  meshAsset = other.meshAsset;
   materialData = other.materialData;
   mesh_ = other.mesh_;
   materials_ = other.materials_;
@@ -124,8 +128,38 @@ const std::vector<float>& MeshRenderer::blendShapeWeights() const {
   return none;
 }
 
+std::vector<std::string_view> MeshRenderer::DataBlendShapeNames() const {
+  std::vector<std::string_view> names;
+  for (const BlendShapeData& shape : meshAsset ? meshAsset->blendShapes : blendShapes)
+    names.push_back(shape.name);
+  return names;
+}
+
+void MeshRenderer::ValidateData(DataErrors& errors) const {
+  if (meshAsset && !blendShapes.empty()) {
+    errors.Error({"blendShapes"},
+                 "expected no blend shapes here, since the mesh comes from \"meshAsset\" '" +
+                     meshAsset->path() + "' (declare them there), found a list");
+  }
+  ValidateBlendShapes(blendShapes, "blendShapes", errors);
+}
+
 void MeshRenderer::EngineOnCreate() {
-  if (!mesh_ && primitive) SetPrimitive(*primitive);
+  if (!mesh_ && meshAsset) {
+    SetMesh(meshAsset->mesh());
+  } else if (!mesh_ && primitive && !blendShapes.empty()) {
+    std::string error;
+    std::shared_ptr<Mesh> mesh = BuildMesh(*primitive, blendShapes, &error);
+    if (mesh) {
+      SetMesh(std::move(mesh));
+    } else {
+      Log::Error("Failed to build the mesh of '" + name() + "': MeshRenderer.blendShapes: " +
+                 error + ".");
+      SetPrimitive(*primitive);
+    }
+  } else if (!mesh_ && primitive) {
+    SetPrimitive(*primitive);
+  }
   if (!materials_.empty() || materialData.empty()) return;
   std::vector<std::shared_ptr<Material>> built;
   for (size_t i = 0; i < materialData.size(); ++i) {

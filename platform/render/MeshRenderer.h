@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshAsset.h"
 
 namespace Platform {
 
@@ -81,14 +82,26 @@ class MeshRenderer : public Component {
   // is created, and only where code has not set them already, so data never undoes what
   // code did first. Not kept in step with later SetMesh or material edits.
   std::optional<PrimitiveType> primitive;
+  // Blend shapes added to the primitive ("blendShapes": [{"name": "Key 1", "scale":
+  // [2.5, 0.6, 1], "pivot": [0, -0.5, 0]}]); the renderer gets a mesh of its own.
+  std::vector<BlendShapeData> blendShapes;
+  // A mesh asset shared with other renderers ("meshAsset": {"asset": "meshes/spoon.asset.json"});
+  // it takes the place of "mesh" and "blendShapes".
+  Ref<MeshAsset> meshAsset;
   // Each entry becomes a material of this renderer's own.
   std::vector<MaterialData> materialData;
 
   void Reflect(Visitor& v) override {
     Component::Reflect(v);
     v.Field("mesh", primitive);
+    v.Field("blendShapes", blendShapes);
+    v.Field("meshAsset", meshAsset);
     v.Field("materials", materialData);
   }
+  // Whether the data says which mesh to use, and the blend shapes that mesh will have.
+  bool MeshFromData() const { return meshAsset || primitive; }
+  std::vector<std::string_view> DataBlendShapeNames() const;
+  void ValidateData(DataErrors& errors) const;
 
   void EngineOnCreate() override;
   void OnEnable() override;

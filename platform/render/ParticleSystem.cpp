@@ -31,30 +31,6 @@ void ForSystems(ParticleSystem& root, bool withChildren, F&& f) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other) : Component(other) {
-  *this = other;
-}
-
-ParticleSystem& ParticleSystem::operator=(const ParticleSystem& other) {
-  Component::operator=(other);
-  duration = other.duration;
-  looping = other.looping;
-  playOnAwake = other.playOnAwake;
-  burstCount = other.burstCount;
-  rateOverTime = other.rateOverTime;
-  maxParticles = other.maxParticles;
-  startLifetime = other.startLifetime;
-  startSpeed = other.startSpeed;
-  startSize = other.startSize;
-  endSizeFactor = other.endSizeFactor;
-  startColor = other.startColor;
-  endColor = other.endColor;
-  gravityModifier = other.gravityModifier;
-  shapeRadius = other.shapeRadius;
-  randomSeed = other.randomSeed;
-  return *this;
-}
-
 void ParticleSystem::Play(bool withChildren) {
   ForSystems(*this, withChildren, [](ParticleSystem& p) { p.PlaySelf(); });
 }
@@ -64,48 +40,48 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForSystems(*this, withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
+  ForSystems(*this, withChildren, [](ParticleSystem& p) { p.run_->particles.clear(); });
 }
 
 void ParticleSystem::PlaySelf() {
-  if (!playing_) {
+  if (!run_->playing) {
     // Seeded per play so that a replay looks the same.
     uint32_t s = randomSeed ? randomSeed : 1;
-    for (uint32_t& word : rng_) {
+    for (uint32_t& word : run_->rng) {
       s = s * 1664525u + 1013904223u;
       word = s | 1u;
     }
   }
-  playing_ = true;
-  emitting_ = true;
-  time_ = 0;
-  emitDebt_ = 0;
+  run_->playing = true;
+  run_->emitting = true;
+  run_->time = 0;
+  run_->emitDebt = 0;
   Emit(burstCount);
 }
 
 void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
-  emitting_ = false;
-  if (behavior == ParticleStopBehavior::StopEmittingAndClear) particles_.clear();
-  if (particles_.empty()) playing_ = false;
+  run_->emitting = false;
+  if (behavior == ParticleStopBehavior::StopEmittingAndClear) run_->particles.clear();
+  if (run_->particles.empty()) run_->playing = false;
 }
 
 float ParticleSystem::NextUnit() {
   // Xorshift128, the system's own stream.
-  uint32_t t = rng_[3];
-  uint32_t s = rng_[0];
-  rng_[3] = rng_[2];
-  rng_[2] = rng_[1];
-  rng_[1] = s;
+  uint32_t t = run_->rng[3];
+  uint32_t s = run_->rng[0];
+  run_->rng[3] = run_->rng[2];
+  run_->rng[2] = run_->rng[1];
+  run_->rng[1] = s;
   t ^= t << 11;
   t ^= t >> 8;
-  rng_[0] = t ^ s ^ (s >> 19);
-  return static_cast<float>(rng_[0] >> 8) * (1.0f / 16777216.0f);
+  run_->rng[0] = t ^ s ^ (s >> 19);
+  return static_cast<float>(run_->rng[0] >> 8) * (1.0f / 16777216.0f);
 }
 
 void ParticleSystem::Emit(int count) {
   const int cap = std::max(0, maxParticles);
   const Vector3 origin = transform().position();
-  for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i) {
+  for (int i = 0; i < count && static_cast<int>(run_->particles.size()) < cap; ++i) {
     // A uniform direction on the sphere.
     float z = 2 * NextUnit() - 1;
     float a = 2 * Math::kPi * NextUnit();
@@ -117,14 +93,14 @@ void ParticleSystem::Emit(int count) {
     p.color = startColor;
     p.size = startSize;
     p.lifetime = std::max(1e-3f, startLifetime);
-    particles_.push_back(p);
+    run_->particles.push_back(p);
   }
 }
 
 void ParticleSystem::Simulate(float seconds) {
-  if (!playing_ || !(seconds > 0)) return;
+  if (!run_->playing || !(seconds > 0)) return;
   const Vector3 gravity(0, -9.81f * gravityModifier, 0);
-  for (Particle& p : particles_) {
+  for (Particle& p : run_->particles) {
     p.age += seconds;
     p.velocity += gravity * seconds;
     p.position += p.velocity * seconds;
@@ -132,32 +108,32 @@ void ParticleSystem::Simulate(float seconds) {
     p.color = LerpColor(startColor, endColor, t);
     p.size = startSize * (1 + (endSizeFactor - 1) * t);
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age + kSlack >= p.lifetime; });
+  std::erase_if(run_->particles, [](const Particle& p) { return p.age + kSlack >= p.lifetime; });
 
-  if (emitting_) {
-    time_ += seconds;
+  if (run_->emitting) {
+    run_->time += seconds;
     if (rateOverTime > 0) {
-      emitDebt_ += rateOverTime * seconds;
-      int n = static_cast<int>(emitDebt_);
-      emitDebt_ -= static_cast<float>(n);
+      run_->emitDebt += rateOverTime * seconds;
+      int n = static_cast<int>(run_->emitDebt);
+      run_->emitDebt -= static_cast<float>(n);
       Emit(n);
     }
-    if (time_ + kSlack >= duration) {
+    if (run_->time + kSlack >= duration) {
       if (looping) {
-        time_ = std::max(0.0f, time_ - std::max(1e-3f, duration));
+        run_->time = std::max(0.0f, run_->time - std::max(1e-3f, duration));
         Emit(burstCount);
       } else {
-        emitting_ = false;
+        run_->emitting = false;
       }
     }
   }
-  if (!emitting_ && particles_.empty()) playing_ = false;
+  if (!run_->emitting && run_->particles.empty()) run_->playing = false;
 }
 
 void ParticleSystem::OnEnable() {
   RenderWorld::Current().Add(*this);
-  if (!awoken_) {
-    awoken_ = true;
+  if (!run_->awoken) {
+    run_->awoken = true;
     if (playOnAwake) PlaySelf();
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/app/Math.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Transient.h"
 
 namespace Platform {
 
@@ -26,10 +27,7 @@ class ParticleSystem : public Component {
   PLATFORM_TYPE_NAME(ParticleSystem)
 
  public:
-  ParticleSystem() = default;
-  // A copy takes the settings, not the running particles.
-  ParticleSystem(const ParticleSystem& other);
-  ParticleSystem& operator=(const ParticleSystem& other);
+  // A copy takes the settings, not the running particles (run_ is Transient).
 
   // ---- Settings (data) ----
   float duration = 1.0f;  // seconds of emission per cycle
@@ -76,13 +74,13 @@ class ParticleSystem : public Component {
             ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
   void Clear(bool withChildren = true);
   // From Play until it was stopped, or a non-looping cycle ended and its last particle died.
-  bool isPlaying() const { return playing_; }
-  bool isEmitting() const { return emitting_; }
+  bool isPlaying() const { return run_->playing; }
+  bool isEmitting() const { return run_->emitting; }
   // Seconds into the current cycle.
-  float time() const { return time_; }
+  float time() const { return run_->time; }
 
-  const std::vector<Particle>& particles() const { return particles_; }
-  size_t particleCount() const { return particles_.size(); }
+  const std::vector<Particle>& particles() const { return run_->particles; }
+  size_t particleCount() const { return run_->particles.size(); }
 
   // Advances by `seconds` of game time (the render world calls it each frame).
   void Simulate(float seconds);
@@ -96,13 +94,17 @@ class ParticleSystem : public Component {
   void Emit(int count);
   float NextUnit();  // uniform in [0, 1)
 
-  std::vector<Particle> particles_;
-  float time_ = 0;
-  float emitDebt_ = 0;
-  uint32_t rng_[4] = {0, 0, 0, 0};
-  bool playing_ = false;
-  bool emitting_ = false;
-  bool awoken_ = false;
+  // What a play of this system has done so far; never copied.
+  struct RunState {
+    std::vector<Particle> particles;
+    float time = 0;
+    float emitDebt = 0;
+    uint32_t rng[4] = {0, 0, 0, 0};
+    bool playing = false;
+    bool emitting = false;
+    bool awoken = false;
+  };
+  Transient<RunState> run_;
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include "platform/assets/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshAsset.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -20,6 +21,7 @@ void RegisterRenderTypes() {
   RegisterType<Camera>();
   RegisterType<VirtualCamera>();
   RegisterType<Light>();
+  RegisterType<MeshAsset>();
 }
 
 }  // namespace Platform

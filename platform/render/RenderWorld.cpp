@@ -25,7 +25,7 @@ RenderWorld* RenderWorld::Find(Runtime& runtime) {
 
 RenderWorld::RenderWorld(Runtime& runtime)
     : runtime_(runtime), renderer_(std::make_unique<NullRenderer>()) {
-  runtime_.AddSystem(FramePhase::Render, this);
+  runtime_.AddSystem(FramePhase::Render, this, SystemOrder::RenderWorld);
 }
 
 RenderWorld::~RenderWorld() {

@@ -1,7 +1,10 @@
 // Blend-shape weights of skinned meshes, checked against the mesh's shapes.
 #include "platform/render/SkinnedMeshRenderer.h"
 
+#include <algorithm>
+
 #include "platform/app/Log.h"
+#include "platform/assets/DidYouMean.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Platform {
@@ -19,6 +22,23 @@ void SkinnedMeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
       continue;
     }
     weights_[static_cast<size_t>(index)] = weight;
+  }
+}
+
+void SkinnedMeshRenderer::ValidateData(DataErrors& errors) const {
+  MeshRenderer::ValidateData(errors);
+  if (!MeshFromData()) return;  // code gives the mesh; SetMesh checks the names then
+  const std::vector<std::string_view> names = DataBlendShapeNames();
+  std::string list;
+  for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+  for (const auto& [shape, weight] : namedBlendShapeWeights) {
+    if (std::find(names.begin(), names.end(), shape) != names.end()) continue;
+    errors.Error({"blendShapeWeights", shape},
+                 names.empty()
+                     ? "expected no weights, since the mesh declares no blend shapes, found a "
+                       "weight for \"" + shape + "\""
+                     : "expected the name of a blend shape of the mesh (" + list +
+                           "), found \"" + shape + "\"" + DidYouMean(shape, names));
   }
 }
 

@@ -42,6 +42,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
     MeshRenderer::Reflect(v);
     v.Field("blendShapeWeights", namedBlendShapeWeights);
   }
+  // When the data names the mesh, every weight must name one of its blend shapes.
+  void ValidateData(DataErrors& errors) const;
 
  private:
   bool CheckIndex(int index, const char* operation) const;

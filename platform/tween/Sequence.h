@@ -22,6 +22,23 @@ class Sequence : public Tween {
   Sequence& Insert(float time, Tween tween);
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& InsertCallback(float time, std::function<void()> callback);
+  // The safe forms: `method` of `owner`, skipped once the owner is destroyed.
+  template <class C, class M>
+  Sequence& AppendCallback(C* owner, M method) {
+    return AppendCallback(Bind(owner, method));
+  }
+  template <class C, class M>
+  Sequence& InsertCallback(float time, C* owner, M method) {
+    return InsertCallback(time, Bind(owner, method));
+  }
+  // As Tween::SetLink, keeping the sequence type for chaining.
+  Sequence& SetLink(const Object* owner, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) {
+    Tween::SetLink(owner, behaviour);
+    return *this;
+  }
+  Sequence& SetLink(const Object& owner, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) {
+    return SetLink(&owner, behaviour);
+  }
   // Empty time at the end, or before everything.
   Sequence& AppendInterval(float seconds);
   Sequence& PrependInterval(float seconds);

@@ -118,6 +118,18 @@ Tween& Tween::SetAutoKill(bool autoKill) {
               [&](TweenSystem::Record& r, TweenSystem&) { r.autoKill = autoKill; });
 }
 
+Tween& Tween::SetEase(const EaseCurve& curve) {
+  if (curve.empty()) return SetEase(Ease::Linear);
+  return SetEase(std::function<float(float)>([curve](float u) { return curve.Evaluate(u); }));
+}
+
+Tween& Tween::SetLink(const Object* owner, LinkBehaviour behaviour) {
+  return Edit(*this, System(), [&](TweenSystem::Record& r, TweenSystem&) {
+    r.link = owner ? owner->handle() : ObjectHandle{};
+    r.linkBehaviour = behaviour;
+  });
+}
+
 Tween& Tween::SetTarget(const Object* target) {
   return Edit(*this, System(), [&](TweenSystem::Record& r, TweenSystem&) {
     r.target = target ? target->handle() : ObjectHandle{};

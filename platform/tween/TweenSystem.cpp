@@ -119,7 +119,7 @@ TweenSystem* TweenSystem::Find(Runtime& runtime) {
 TweenSystem::TweenSystem(Runtime& runtime) : runtime_(runtime), serial_(Systems().next++) {
   Systems().systems.emplace_back(serial_, this);
   Reserve(256);
-  runtime_.AddSystem(FramePhase::Tweens, this);
+  runtime_.AddSystem(FramePhase::Tweens, this, SystemOrder::Tweens);
 }
 
 TweenSystem::~TweenSystem() {
@@ -263,8 +263,8 @@ void TweenSystem::Step(FramePhase phase) {
     if (r.paused || r.phase == Phase::Complete) continue;
     const double step = r.ignoreTimeScale ? unscaled : scaled;
     // The common case inline: a plain transform tween in the middle of its only round.
-    if (r.phase == Phase::Playing && !r.hasCold && r.loops == 1 && r.kind != Kind::Float &&
-        r.kind != Kind::Sequence) {
+    if (r.phase == Phase::Playing && !r.hasCold && !r.link && r.loops == 1 &&
+        r.kind != Kind::Float && r.kind != Kind::Sequence) {
       const double time = r.elapsed + step;
       if (step > 0 && time + kSlack < r.duration) {
         Transform* t = TransformOf(r.subject);
@@ -305,7 +305,66 @@ double TweenSystem::TotalOf(const Record& r) const {
   return r.loops < 0 ? INFINITY : double{r.duration} * std::max(1, r.loops);
 }
 
+void TweenSystem::DropCalls(uint32_t index) {
+  if (!records_[index].hasCold) return;
+  Cold& cold = cold_[index];
+  cold.onPlay = cold.onUpdate = cold.onComplete = cold.onKill = nullptr;
+  cold.getter = nullptr;
+  cold.setter = nullptr;
+  cold.curve = nullptr;
+  for (auto& item : cold.items) {
+    item.callback = nullptr;
+    if (!item.isCallback && Alive(item.index, item.generation)) DropCalls(item.index);
+  }
+}
+
+bool TweenSystem::CheckLink(uint32_t index) {
+  const Record& r = records_[index];
+  if (!r.link) return true;
+  const LinkBehaviour b = r.linkBehaviour;
+  const bool complete = b == LinkBehaviour::CompleteOnDestroy || b == LinkBehaviour::CompleteOnDisable;
+  Object* owner = Object::Resolve(r.link);
+  if (owner) {
+    if (b == LinkBehaviour::KillOnDestroy || b == LinkBehaviour::CompleteOnDestroy) return true;
+    bool disabled = false;
+    if (auto* c = dynamic_cast<Component*>(owner)) {
+      disabled = c->wasCreated() && !c->isActiveAndEnabled();
+    } else if (auto* so = dynamic_cast<SceneObject*>(owner)) {
+      disabled = !so->activeInHierarchy();
+    }
+    if (!disabled) return true;
+    const Tween handle(serial_, index, r.generation);
+    if (r.nested) {
+      // Inside a sequence: end it the way the sequence ends its contents.
+      if (complete) SetTime(index, TotalOf(r));
+      if (Alive(index, handle.generation_)) Kill(index, true);
+    } else {
+      KillTween(handle, complete);
+    }
+    return false;
+  }
+  // The owner is gone: nothing of it may be called.
+  const uint32_t generation = r.generation;
+  DropCalls(index);
+  if (complete) {
+    ++busy_;
+    if (!records_[index].started) {
+      records_[index].phase = Phase::Playing;
+      Start(index);
+    }
+    if (Alive(index, generation)) {
+      const Record& rr = records_[index];
+      // A tween that repeats for ever ends after the round it is in.
+      SetTime(index, rr.loops < 0 ? double{rr.duration} : TotalOf(rr));
+    }
+    --busy_;
+  }
+  if (Alive(index, generation)) Kill(index, false);
+  return false;
+}
+
 void TweenSystem::Advance(uint32_t index, double step) {
+  if (!CheckLink(index)) return;
   Record* r = &records_[index];
   const uint32_t generation = r->generation;
   if ((r->target && !Object::Resolve(r->target)) || (r->subject && !Object::Resolve(r->subject))) {
@@ -601,6 +660,11 @@ void TweenSystem::AdvanceSequence(uint32_t index, double time) {
         (records_[c].subject && !Object::Resolve(records_[c].subject))) {
       Kill(c, false);
       item.done = true;
+      continue;
+    }
+    if (!CheckLink(c)) {
+      if (!Alive(index, generation)) return;
+      cold_[index].items[k].done = true;
       continue;
     }
     if (!records_[c].started) {

@@ -78,6 +78,8 @@ struct Record {
   float extra = 0;       // jump count / punch elasticity
   ObjectHandle target;   // what Kill(target) finds; its destruction ends the tween
   ObjectHandle subject;  // the scene object whose transform a transform tween writes
+  ObjectHandle link;     // the owner whose going ends the tween (SetLink)
+  LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
   uint32_t parent = 0;   // sequence slot + 1 for nested tweens
   Vector4 from{0, 0, 0, 0};
   Vector4 to{0, 0, 0, 0};
@@ -165,6 +167,10 @@ class TweenSystem final : public FrameSystem {
   using CallbackField = std::function<void()> TweenDetail::Cold::*;
 
   void Advance(uint32_t index, double step);
+  // False when the tween's link has gone and the tween was ended for it.
+  bool CheckLink(uint32_t index);
+  // Forgets everything the tween (and a sequence's contents) would call.
+  void DropCalls(uint32_t index);
   // Captures start values; false when the tween died doing so.
   bool Start(uint32_t index);
   // Moves the tween to `time` seconds (clamped to its total) and writes its value.

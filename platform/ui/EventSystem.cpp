@@ -40,6 +40,7 @@ void Execute(SceneObject* object, const char* hook, Call call) {
   for (I* h : object->GetComponents<I>()) {
     auto* c = dynamic_cast<Component*>(h);
     if (!IsAlive(c) || !c->isActiveAndEnabled()) continue;
+    ErrorScope scope(hook, object->name());
     try {
       call(*h);
     } catch (...) {
@@ -68,7 +69,7 @@ void CollectGraphics(SceneObject& object, std::vector<Graphic*>& out) {
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime), previous_(Newest()) {
   Newest() = this;
-  runtime_.AddSystem(FramePhase::Input, this);
+  runtime_.AddSystem(FramePhase::Input, this, SystemOrder::EventSystem);
 }
 
 EventSystem::~EventSystem() {
@@ -93,6 +94,7 @@ void EventSystem::Step(FramePhase phase) {
   if (phase != FramePhase::Input) return;
   down_.clear();
   up_.clear();
+  primaryDown_ = primaryUp_ = false;
   // Events queued by handlers while delivering wait for the next frame.
   std::deque<InputEvent> batch;
   batch.swap(queue_);
@@ -170,6 +172,13 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
 
 void EventSystem::PointerDown(int32_t id, Vector2 position) {
   if (pointers_.count(id)) PointerUp(id, position, true);  // a lost release
+  if (!primaryId_ && pointers_.empty()) {
+    primaryId_ = id;
+    // The first press of the frame gives the position gestures read in that frame.
+    if (!primaryDown_) primaryPress_ = position;
+    primaryPosition_ = position;
+    primaryDown_ = true;
+  }
   PointerEventData& p = pointers_[id];
   p.pointerId = id;
   p.position = p.pressPosition = position;
@@ -197,6 +206,7 @@ void EventSystem::PointerMove(int32_t id, Vector2 position) {
   PointerEventData& p = it->second;
   p.delta = position - p.position;
   p.position = position;
+  if (primaryId_ == id) primaryPosition_ = position;
   p.pointerCurrentRaycast = RaycastTop(position);
   SceneObject* drag = p.pointerDrag.get();
   if (!drag) return;
@@ -231,6 +241,11 @@ void EventSystem::PointerUp(int32_t id, Vector2 position, bool cancelled) {
   if (!cancelled) {
     p.delta = position - p.position;
     p.position = position;
+  }
+  if (primaryId_ == id) {
+    primaryId_.reset();
+    primaryUp_ = true;
+    if (!cancelled) primaryPosition_ = position;
   }
   SceneObject* hit = cancelled ? nullptr : RaycastTop(position);
   p.pointerCurrentRaycast = hit;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -57,6 +58,16 @@ class EventSystem final : public FrameSystem {
   size_t pointerCount() const { return pointers_.size(); }
   const PointerEventData* pointer(int32_t id) const;
 
+  // The primary pointer, for gestures read per frame (a tap in a screen corner): the one
+  // pressed while no other was held (the mouse, or the first finger), until it is released.
+  // Down / up: pressed / released in this frame's Input phase (a press and release in one
+  // frame reads both). Its position: where it is, or where it was last, in pixels from
+  // the bottom-left; on the frame it is pressed, where it was pressed.
+  bool primaryPointerDown() const { return primaryDown_; }
+  bool primaryPointerUp() const { return primaryUp_; }
+  bool primaryPointerHeld() const { return primaryId_.has_value(); }
+  Vector2 primaryPointerPosition() const { return primaryDown_ ? primaryPress_ : primaryPosition_; }
+
  private:
   void Deliver(const InputEvent& event);
   void PointerDown(int32_t id, Vector2 position);
@@ -69,6 +80,10 @@ class EventSystem final : public FrameSystem {
   std::map<int32_t, PointerEventData> pointers_;
   Ref<SceneObject> selected_;
   std::set<Key> down_, up_, held_;
+  std::optional<int32_t> primaryId_;
+  Vector2 primaryPosition_{0, 0};  // where it is, or was last
+  Vector2 primaryPress_{0, 0};     // where it was first pressed this frame
+  bool primaryDown_ = false, primaryUp_ = false;
 };
 
 }  // namespace Platform

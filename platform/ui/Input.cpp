@@ -25,4 +25,24 @@ int Input::touchCount() {
   return e ? static_cast<int>(e->pointerCount()) : 0;
 }
 
+bool Input::GetPointerDown() {
+  auto* e = EventSystem::current();
+  return e && e->primaryPointerDown();
+}
+
+bool Input::GetPointerUp() {
+  auto* e = EventSystem::current();
+  return e && e->primaryPointerUp();
+}
+
+bool Input::GetPointer() {
+  auto* e = EventSystem::current();
+  return e && e->primaryPointerHeld();
+}
+
+Vector2 Input::pointerPosition() {
+  auto* e = EventSystem::current();
+  return e ? e->primaryPointerPosition() : Vector2{0, 0};
+}
+
 }  // namespace Platform

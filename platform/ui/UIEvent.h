@@ -28,15 +28,9 @@ class UIEvent {
   using Handler = typename Callbacks<Args...>::Handler;
   using Handle = typename Callbacks<Args...>::Handle;
 
-  UIEvent() = default;
   // A copy (Instantiate) keeps the calls bound in data but not the listeners added by
-  // code: those were added for the original and usually capture it.
-  UIEvent(const UIEvent& other) : persistent_(other.persistent_) {}
-  UIEvent& operator=(const UIEvent& other) {
-    persistent_ = other.persistent_;
-    listeners_.Clear();
-    return *this;
-  }
+  // code: those were added for the original and usually capture it (Callbacks never
+  // copies its handlers).
 
   Handle AddListener(Handler handler) { return listeners_.Add(std::move(handler)); }
   bool RemoveListener(Handle handle) { return listeners_.Remove(handle); }
@@ -52,12 +46,17 @@ class UIEvent {
   const std::vector<PersistentCall<Args...>>& persistentCalls() const { return persistent_; }
   size_t persistentCallCount() const { return persistent_.size(); }
 
-  // Persistent calls first, then the listeners in the order they were added. An
-  // exception leaves the call; the caller (the event system) reports it.
+  // Persistent calls first, then the listeners in the order they were added. A failing
+  // call is logged (ReportCallbackError) and the next one runs.
   void Invoke(Args... args) {
     auto calls = persistent_;  // a call may rebind the list while it runs
     for (const auto& call : calls) {
-      if (call.invoke && (!call.target || Object::Resolve(call.target))) call.invoke(args...);
+      if (!call.invoke || (call.target && !Object::Resolve(call.target))) continue;
+      try {
+        call.invoke(args...);
+      } catch (...) {
+        ReportCallbackError(std::current_exception());
+      }
     }
     listeners_.Invoke(args...);
   }

@@ -26,6 +26,16 @@ class Spoon : public Platform::Component {
 };
 }  // namespace Upgrades
 
+// A type outside any namespace, sharing its simple name with one inside.
+class Ladle : public Platform::Component {
+  PLATFORM_TYPE_NAME(Ladle)
+};
+namespace Game {
+class Ladle : public Platform::Component {
+  PLATFORM_TYPE_NAME(Ladle)
+};
+}  // namespace Game
+
 namespace {
 
 class NamesTest : public AssetTest {
@@ -33,6 +43,8 @@ class NamesTest : public AssetTest {
   NamesTest() {
     RegisterType<Game::Spoon>();
     RegisterType<Upgrades::Spoon>();
+    RegisterType<::Ladle>();
+    RegisterType<Game::Ladle>();
   }
   static std::string Scene(const std::string& components) {
     return R"({"objects": [{"id": 1, "name": "A", "components": [)" + components + "]}]}";
@@ -43,12 +55,15 @@ TEST_F(NamesTest, QualifiedAndUniqueSimpleNamesLoad) {
   EXPECT_EQ(TypeRegistry::Instance().Find(typeid(Game::Spoon))->qualifiedName, "Game::Spoon");
   auto& db = Files({{"t.template.json",
                      Scene(R"({"type": "Game::Spoon", "cups": 3}, {"type": "::Upgrades::Spoon"},
-                              {"type": "Gun"}, {"type": "AssetTesting::BigGun"})")}});
+                              {"type": "Gun"}, {"type": "AssetTesting::BigGun"},
+                              {"type": "::Ladle"})")}});
   ObjectTemplate* t = db.LoadTemplate("t.template.json");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->root().GetComponent<Game::Spoon>()->cups, 3);
   EXPECT_NE(t->root().GetComponent<Upgrades::Spoon>(), nullptr);
   EXPECT_NE(t->root().GetComponent<BigGun>(), nullptr);
+  EXPECT_NE(t->root().GetComponent<::Ladle>(), nullptr);
+  EXPECT_EQ(t->root().GetComponent<Game::Ladle>(), nullptr);
 }
 
 struct BadName {
@@ -69,6 +84,10 @@ TEST_F(NamesTest, AmbiguousAndMisspeltNamesAreLoadErrors) {
        "/objects/0/overrides/0/component",
        "expected a component type name that stands for one type, found \"Spoon\", which names "
        "both Game::Spoon and Upgrades::Spoon (write the qualified name)"},
+      {"simple name shared with a type outside any namespace", Scene(R"({"type": "Ladle"})"),
+       "/objects/0/components/0/type",
+       "expected a component type name that stands for one type, found \"Ladle\", which names "
+       "both ::Ladle and Game::Ladle (write the qualified name)"},
       {"misspelt component", Scene(R"({"type": "BigGnu"})"), "/objects/0/components/0/type",
        "expected a registered component type, found \"BigGnu\" (did you mean \"BigGun\"?)"},
       {"misspelt field", Scene(R"({"type": "Game::Spoon", "cpus": 2})"),

@@ -62,17 +62,15 @@ TEST_F(AudioDataTest, SourcesLoadFromTemplates) {
          EXPECT_EQ(mixer->history()[0].clip, "hum");
          EXPECT_EQ(mixer->history()[0].volume, 0);
        }},
-      {"a clip outside the assets folder is refused",
-       R"({"type": "AudioSource", "clip": "../hit.wav", "playOnAwake": true})",
-       [this](AudioSource& s) {
-         EXPECT_EQ(s.clip, nullptr);
-         EXPECT_EQ(mixer->playCount(), 0u);
-         EXPECT_TRUE(log->Contains(LogLevel::Error,
-                                   "Failed to set the clip of 'Speaker': AudioSource.clip: "
-                                   "expected a path inside the assets folder, found "
-                                   "\"../hit.wav\" (a path that climbs out of the assets "
-                                   "folder)."));
-       }},
+      {"a clip outside the assets folder is a load error",
+       R"({"type": "AudioSource", "clip": "../hit.wav", "playOnAwake": true})", nullptr,
+       "Failed to load 't.template.json': /objects/0/components/0/clip: expected a path inside "
+       "the assets folder, found \"../hit.wav\" (a path that climbs out of the assets folder)."},
+      {"a clip that is no sound is a load error",
+       R"({"type": "AudioSource", "clip": "audio/notes.wav"})", nullptr,
+       "Failed to load 't.template.json': /objects/0/components/0/clip: expected the path of an "
+       "audio clip (.wav, .ogg or .mp3), found \"audio/notes.wav\" (its contents are of another "
+       "kind of file)."},
       {"wrong kind of value", R"({"type": "AudioSource", "volume": "loud"})", nullptr,
        "Failed to load 't.template.json': /objects/0/components/0/volume: expected a number, "
        "found \"loud\"."},
@@ -83,7 +81,10 @@ TEST_F(AudioDataTest, SourcesLoadFromTemplates) {
     FreshMixer();
     AssetDatabase& db =
         Files({{"t.template.json", std::string(R"({"objects": [{"id": 1, "name": "Speaker", )") +
-                                       R"("components": [)" + c.component + "]}]}"}});
+                                       R"("components": [)" + c.component + "]}]}"},
+               {"audio/hit.wav", std::string("RIFF\0\0\0\0WAVEfmt ", 16)},
+               {"audio/hum.ogg", "OggS"},
+               {"audio/notes.wav", "la la la"}});
     ObjectTemplate* t = db.LoadTemplate("t.template.json");
     if (c.error) {
       EXPECT_EQ(t, nullptr);

@@ -27,6 +27,9 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   EXPECT_EQ(w.options.screenshotPath, "out/last.png");
   EXPECT_DOUBLE_EQ(*w.options.screenshotEvery, 0.5);
   EXPECT_EQ(w.options.outDir, "shots");
+  auto scene = ParseCommandLine({"--scene", "scenes/ops_demo.scene.json"});
+  ASSERT_TRUE(scene.ok()) << scene.error;
+  EXPECT_EQ(scene.options.scenePath, "scenes/ops_demo.scene.json");
   auto d = ParseCommandLine({});
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);
@@ -47,6 +50,8 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--seed", "99999999999"}, "--seed expects a 32-bit integer, got '99999999999'"},
       {{"--settings"}, "--settings needs a file path"},
       {{"--frames", "1", "--seconds", "1"}, "--frames and --seconds cannot be combined"},
+      {{"--hash-every"}, "--hash-every needs a number of frames"},
+      {{"--hash-every", "0"}, "--hash-every expects a whole number of frames from 1 up, got '0'"},
       {{"--headless", "--offscreen"}, "--headless and --offscreen cannot be combined"},
       {{"--size"}, "--size needs a size such as 540x960"},
       {{"--size", "540"}, "--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '540'"},
@@ -68,6 +73,9 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--screenshot-every", "1"}, "--screenshot-every needs --out DIR"},
       {{"--out", "d"}, "--out only goes with --screenshot-every"},
       {{"--out"}, "--out needs a directory"},
+      {{"--scene"}, "--scene needs a scene file path"},
+      {{"--scene", "track.json"}, "--scene expects a path ending in .scene.json, got 'track.json'"},
+      {{"--demo", "--scene", "a.scene.json"}, "--demo and --scene cannot be combined"},
       {{"--headless", "--screenshot", "a.png"},
        "screenshots need a renderer: use --offscreen instead of --headless"},
   };

@@ -10,9 +10,19 @@ endforeach()
 
 file(REMOVE "${SETTINGS}" "${SETTINGS}-wal" "${SETTINGS}-shm")
 
+# A level ends only after the player has pressed START and, on the ending screen, CLAIM;
+# both sit at the same place near the bottom, so one tap a second plays the levels through.
+set(taps "${SETTINGS}.taps.txt")
+set(lines "")
+foreach(second RANGE 1 60)
+  string(APPEND lines "${second}.0 down 0 0.5 0.11 screen\n${second}.05 up 0 0.5 0.11 screen\n")
+endforeach()
+file(WRITE "${taps}" "${lines}")
+
 foreach(run 1 2)
   execute_process(
     COMMAND "${VOLLEYRUN}" --headless --frames ${FRAMES} --seed ${run} --settings "${SETTINGS}"
+            --input "${taps}"
     WORKING_DIRECTORY "${WORKDIR}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE log)
   if(NOT status EQUAL 0)

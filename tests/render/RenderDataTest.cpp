@@ -37,7 +37,7 @@ const Case kCases[] = {
            "colors": {"_BaseColor": "#ff000080", "_EmissionColor": [0, 1, 0]},
            "textures": [{"name": "_EmissionMap", "texture": "./textures//stripes.png",
                          "offset": [0, 0.5]}]},
-          {"textures": [{"name": "_BaseMap", "texture": "../outside.png"}]}]})",
+          {"name": "Plain"}]})",
      [](SceneObject& copy, Testing::LogCapture& log) {
        auto* r = copy.GetComponent<MeshRenderer>();
        ASSERT_NE(r, nullptr);
@@ -51,13 +51,8 @@ const Case kCases[] = {
        EXPECT_EQ(m.GetColor(MaterialProperty::kEmissionColor), Color(0, 1, 0));
        EXPECT_EQ(m.GetTexture(MaterialProperty::kEmissionMap), "textures/stripes.png");
        EXPECT_EQ(m.GetTextureOffset(MaterialProperty::kEmissionMap), Vector2(0, 0.5f));
-       // The slot with a path out of the assets folder is skipped with the field named.
        EXPECT_TRUE(r->sharedMaterials()[1]->textures().empty());
-       EXPECT_TRUE(log->Contains(
-           LogLevel::Error,
-           "Failed to set up the materials of 'Gate': MeshRenderer.materials[1].textures[0]."
-           "texture: expected a path inside the assets folder, found \"../outside.png\" (a "
-           "path that climbs out of the assets folder)."));
+       EXPECT_EQ(log->Count(LogLevel::Error), 0u);
        // The renderer's own materials: tinting one edits it in place.
        Material* first = r->sharedMaterial();
        EXPECT_EQ(&r->material(), first);
@@ -70,22 +65,56 @@ const Case kCases[] = {
        EXPECT_EQ(r->mesh(), nullptr);
        EXPECT_TRUE(r->sharedMaterials().empty());
      }},
-    {"skinned mesh renderer: weights by shape name reach the mesh it gets",
-     R"({"type": "SkinnedMeshRenderer", "mesh": "Box", "blendShapeWeights": {"Wide": 40}})",
-     [](SceneObject& copy, Testing::LogCapture& log) {
+    {"skinned mesh renderer: weights by shape name reach the mesh code gives it",
+     R"({"type": "SkinnedMeshRenderer", "blendShapeWeights": {"Wide": 40}})",
+     [](SceneObject& copy, Testing::LogCapture&) {
        auto* skin = copy.GetComponent<SkinnedMeshRenderer>();
        ASSERT_NE(skin, nullptr);
-       EXPECT_EQ(skin->mesh(), Mesh::Primitive(PrimitiveType::Box));
-       EXPECT_TRUE(log->Contains(LogLevel::Error,
-                                 "Failed to set blend shape weight 'Wide' on 'Gate': "
-                                 "SkinnedMeshRenderer.blendShapeWeights names a shape that the "
-                                 "mesh 'Box' does not have."));
+       EXPECT_EQ(skin->mesh(), nullptr);
        auto mesh = std::make_shared<Mesh>(Mesh::CreatePrimitive(PrimitiveType::Box));
        ASSERT_TRUE(mesh->AddScaleBlendShape("Tall", {1, 2, 1}, {0, 0, 0}, nullptr));
        ASSERT_TRUE(mesh->AddScaleBlendShape("Wide", {2, 1, 1}, {0, 0, 0}, nullptr));
        skin->SetMesh(mesh);
        EXPECT_EQ(skin->GetBlendShapeWeight(0), 0);
        EXPECT_EQ(skin->GetBlendShapeWeight(1), 40);
+     }},
+    {"skinned mesh renderer: blend shapes declared on the primitive",
+     R"({"type": "SkinnedMeshRenderer", "mesh": "Box", "blendShapeWeights": {"Key 1": 40},
+         "blendShapes": [{"name": "Key 1", "scale": [2.5, 0.6, 1], "pivot": [0, -0.5, 0]},
+                         {"name": "Lift", "offset": [0, 1, 0]}]})",
+     [](SceneObject& copy, Testing::LogCapture& log) {
+       auto* skin = copy.GetComponent<SkinnedMeshRenderer>();
+       ASSERT_NE(skin, nullptr);
+       ASSERT_EQ(skin->blendShapeCount(), 2);
+       EXPECT_EQ(skin->GetBlendShapeIndex("Key 1"), 0);
+       EXPECT_EQ(skin->GetBlendShapeWeight(0), 40);
+       // At full weight "Key 1" widens the box 2.5 times and flattens it onto its bottom.
+       std::vector<Vector3> positions, normals;
+       skin->mesh()->ApplyBlendShapes({100, 0}, positions, normals);
+       float maxX = -1, maxY = -1, minY = 1;
+       for (const Vector3& p : positions) {
+         maxX = std::max(maxX, p.x);
+         maxY = std::max(maxY, p.y);
+         minY = std::min(minY, p.y);
+       }
+       EXPECT_FLOAT_EQ(maxX, 1.25f);
+       EXPECT_FLOAT_EQ(minY, -0.5f);
+       EXPECT_FLOAT_EQ(maxY, 0.1f);
+       skin->mesh()->ApplyBlendShapes({0, 50}, positions, normals);
+       EXPECT_FLOAT_EQ(positions[0].y, skin->mesh()->positions()[0].y + 0.5f);
+       EXPECT_EQ(log->Count(LogLevel::Error), 0u);
+     }},
+    {"skinned mesh renderer: a shared mesh asset",
+     R"({"type": "SkinnedMeshRenderer", "meshAsset": {"asset": "meshes/spoon.asset.json"},
+         "blendShapeWeights": {"Key 1": 100}})",
+     [](SceneObject& copy, Testing::LogCapture&) {
+       auto* skin = copy.GetComponent<SkinnedMeshRenderer>();
+       ASSERT_NE(skin, nullptr);
+       ASSERT_NE(skin->mesh(), nullptr);
+       EXPECT_EQ(skin->mesh()->name(), "spoon");
+       EXPECT_EQ(skin->GetBlendShapeWeight(skin->GetBlendShapeIndex("Key 1")), 100);
+       SceneObject& second = Instantiate(copy);
+       EXPECT_EQ(second.GetComponent<SkinnedMeshRenderer>()->mesh(), skin->mesh());
      }},
     {"text label",
      R"({"type": "TextLabel", "text": "Gate 3", "fontSize": 0.5, "color": "#00ff00",
@@ -143,7 +172,39 @@ const Case kCases[] = {
      R"({"type": "MeshRenderer", "materials": [{}, {"shading": "Glossy"}]})", nullptr,
      "Failed to load 't.template.json': /objects/0/components/0/materials/1/shading: expected "
      "one of the members of ShadingModel (Lit, Unlit), found \"Glossy\"."},
+    {"blend-shape weight on a name the mesh asset lacks",
+     R"({"type": "SkinnedMeshRenderer", "meshAsset": {"asset": "meshes/spoon.asset.json"},
+         "blendShapeWeights": {"Key1": 50}})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/blendShapeWeights/Key1: expected "
+     "the name of a blend shape of the mesh (Key 1), found \"Key1\" (did you mean \"Key 1\"?)."},
+    {"blend-shape weight on a primitive without shapes",
+     R"({"type": "SkinnedMeshRenderer", "mesh": "Box", "blendShapeWeights": {"Wide": 40}})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/blendShapeWeights/Wide: expected "
+     "no weights, since the mesh declares no blend shapes, found a weight for \"Wide\"."},
+    {"two blend shapes of one name",
+     R"({"type": "MeshRenderer", "mesh": "Box", "blendShapes": [{"name": "Key 1"}, {"name": "Key 1"}]})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/blendShapes/1/name: expected a "
+     "blend shape name that no other shape of the mesh has, found \"Key 1\" (also the name of "
+     "shape 0)."},
+    {"texture out of the assets folder",
+     R"({"type": "MeshRenderer", "materials": [{"textures": [{"texture": "../outside.png"}]}]})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/materials/0/textures/0/texture: "
+     "expected a path inside the assets folder, found \"../outside.png\" (a path that climbs "
+     "out of the assets folder)."},
+    {"texture that is missing",
+     R"({"type": "MeshRenderer", "materials": [{"textures": [{"texture": "textures/gone.png"}]}]})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/materials/0/textures/0/texture: "
+     "expected the path of an image (.png or .jpg), found \"textures/gone.png\" (nothing "
+     "there)."},
 };
+
+const char* kSpoon = R"({"type": "MeshAsset", "primitive": "Box",
+    "blendShapes": [{"name": "Key 1", "scale": [2.5, 0.6, 1], "pivot": [0, -0.5, 0]}]})";
 
 std::string Template(const char* components) {
   return std::string(R"({"objects": [{"id": 1, "name": "Gate", "components": [)") + components +
@@ -159,7 +220,9 @@ TEST_F(RenderDataTest, ComponentsLoadFromTemplates) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     log->Clear();
-    AssetDatabase& db = Files({{"t.template.json", Template(c.components)}});
+    AssetDatabase& db = Files({{"t.template.json", Template(c.components)},
+                               {"textures/stripes.png", "\x89PNG\r\n\x1a\n"},
+                               {"meshes/spoon.asset.json", kSpoon}});
     ObjectTemplate* t = db.LoadTemplate("t.template.json");
     if (c.error) {
       EXPECT_EQ(t, nullptr);

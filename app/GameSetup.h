@@ -1,0 +1,37 @@
+// What every host does before the game's first frame, on the desktop and in the browser
+// alike: the shared random generator, the game's data, the runtime, the types data may
+// name, the framework's start-up entry, and the scenes by build index.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/engine/Runtime.h"
+
+namespace App {
+
+struct GameSetup {
+  int32_t seed = 0;
+  std::unique_ptr<Platform::AssetDatabase> assets;
+  std::unique_ptr<Platform::Runtime> runtime;
+  // From assets/build.json; hosts may change them (a --scene, the demo) before StartScenes.
+  std::vector<Platform::SceneDefinition> scenes;
+};
+
+// Seeds the generator (from the clock when `seed` is none), opens the game's data at
+// `assetsRoot`, makes the runtime and boots the framework's modules; the settings store
+// must be installed first. False, with the reason in `error`, when the build list cannot
+// be read.
+bool SetUpGame(GameSetup& setup, std::optional<int32_t> seed,
+               const std::filesystem::path& assetsRoot, std::string* error);
+
+// Installs the scenes and loads the first; in development builds the debug menu's
+// trigger comes with the first scene.
+void StartScenes(GameSetup& setup);
+
+}  // namespace App

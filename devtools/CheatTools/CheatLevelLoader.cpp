@@ -1,0 +1,95 @@
+// The cheat menu's level jumps.
+#include "devtools/CheatTools/CheatLevelLoader.h"
+
+#include "devtools/CheatTools/LevelOptions.h"
+#include "devtools/Common/LevelAccess.h"
+#include "devtools/Common/TextParsing.h"
+#include "levels/Loaders/ILevelLoader.h"
+
+namespace Talvo::Hestor::Common::Cheats {
+
+using DevTools::LevelAccess;
+
+CheatLevelLoader::CheatLevelLoader(const CheatLevelLoader& other)
+    : Component(other),
+      levelsDropdown(other.levelsDropdown),
+      levelLoadInfoText(other.levelLoadInfoText),
+      levelLoadInfoTextFormat(other.levelLoadInfoTextFormat),
+      reloadCurrentLevelButton(other.reloadCurrentLevelButton),
+      loadNextLevelButton(other.loadNextLevelButton),
+      loadSelectedLevelButton(other.loadSelectedLevelButton) {}
+
+void CheatLevelLoader::Init() {
+  HandleSubscription();
+  std::vector<std::string> names = LevelOptions::Names("the cheat level loader");
+  Platform::Dropdown* dropdown = levelsDropdown.get();
+  if (!dropdown) return;
+  dropdown->ClearOptions();
+  dropdown->AddOptions(names);
+  UpdateLevelLoadInfoText(LevelOptions::OptionText(*dropdown, dropdown->value()));
+}
+
+void CheatLevelLoader::HandleSubscription() {
+  Platform::Ref<CheatLevelLoader> self(this);
+  if (Platform::Dropdown* dropdown = levelsDropdown.get()) {
+    subscribedDropdown_ = dropdown;
+    dropdownListener_ = dropdown->onValueChanged.AddListener([self](int32_t value) {
+      if (CheatLevelLoader* loader = self.get()) loader->OnDropdownValueChanged(value);
+    });
+  }
+  if (Platform::Button* b = reloadCurrentLevelButton.get())
+    b->onClick.AddListener([self] {
+      if (CheatLevelLoader* loader = self.get()) loader->ReloadCurrentLevel();
+    });
+  if (Platform::Button* b = loadNextLevelButton.get())
+    b->onClick.AddListener([self] {
+      if (CheatLevelLoader* loader = self.get()) loader->LoadNextLevel();
+    });
+  if (Platform::Button* b = loadSelectedLevelButton.get())
+    b->onClick.AddListener([self] {
+      if (CheatLevelLoader* loader = self.get()) loader->LoadSelectedLevel();
+    });
+}
+
+void CheatLevelLoader::HandleUnSubscription() {
+  if (Platform::Dropdown* dropdown = subscribedDropdown_.get())
+    dropdown->onValueChanged.RemoveListener(dropdownListener_);
+  subscribedDropdown_ = nullptr;
+  for (const auto& button :
+       {reloadCurrentLevelButton, loadNextLevelButton, loadSelectedLevelButton})
+    if (Platform::Button* b = button.get()) b->onClick.RemoveAllListeners();
+}
+
+void CheatLevelLoader::OnDropdownValueChanged(int32_t newValue) {
+  if (Platform::Dropdown* dropdown = levelsDropdown.get())
+    UpdateLevelLoadInfoText(LevelOptions::OptionText(*dropdown, newValue));
+}
+
+void CheatLevelLoader::UpdateLevelLoadInfoText(const std::string& s) {
+  if (Platform::Text* text = levelLoadInfoText.get())
+    text->SetText(DevTools::TextParsing::Format(levelLoadInfoTextFormat, s));
+}
+
+void CheatLevelLoader::LoadNextLevel() {
+  LevelLoadRequestedAction.Invoke();
+  if (auto* progression = LevelAccess::Progression("complete the level from the cheat menu"))
+    LevelAccess::CompleteCurrentLevel(*progression);
+  if (auto* loader = LevelAccess::Loader("load the next level from the cheat menu"))
+    loader->LoadNextLevel();
+}
+
+void CheatLevelLoader::LoadSelectedLevel() {
+  Platform::Dropdown* dropdown = levelsDropdown.get();
+  if (!dropdown || dropdown->options.empty()) return;
+  LevelLoadRequestedAction.Invoke();
+  if (auto* loader = LevelAccess::Loader("load the selected level from the cheat menu"))
+    loader->LoadLevelWithIndex(dropdown->value(), std::nullopt, true);
+}
+
+void CheatLevelLoader::ReloadCurrentLevel() {
+  LevelLoadRequestedAction.Invoke();
+  if (auto* loader = LevelAccess::Loader("reload the level from the cheat menu"))
+    loader->ReloadCurrentLevel();
+}
+
+}  // namespace Talvo::Hestor::Common::Cheats

@@ -1,0 +1,43 @@
+// MoneyManager: the player's money, one stored whole number shown on a label. It lives for
+// the whole run (an application-wide singleton) and pays for permanent upgrades.
+#pragma once
+
+#include <cstdint>
+
+#include "core/EventBus/EventListener.h"
+#include "game/events/PermanentUpgradeEvent.h"
+#include "platform/assets/Visitor.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Singleton.h"
+#include "platform/ui/Text.h"
+
+class MoneyManager final : public Platform::GlobalSingleton<MoneyManager> {
+  PLATFORM_TYPE_NAME(MoneyManager)
+
+ public:
+  static constexpr const char* kMoneyKey = "CurrentMoney";
+  static constexpr int32_t kDefaultMoney = 100;
+
+  // Set per scene.
+  Platform::Ref<Platform::Text> moneyText;
+  // Stored under "CurrentMoney". Others read and write it directly (the upgrade buttons
+  // read it every frame; the reward panel adds to it, then refreshes and saves).
+  int32_t currentMoney = 0;
+
+  void LoadMoney();
+  // Stores the money and flushes the settings store.
+  void SaveMoney();
+  void UpdateMoneyText();
+  void AddMoney(int32_t amount);
+  // Leaves the money as it is (and says so) when it does not cover the amount; saves
+  // either way.
+  void SpendMoney(int32_t amount);
+
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Reflect(Platform::Visitor& v) override;
+
+ private:
+  void OnPermanentUpgrade(Platform::Object* sender, const Talvo::Game::PermanentUpgradeEvent& e);
+};

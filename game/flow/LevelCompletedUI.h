@@ -1,0 +1,39 @@
+// LevelCompletedUI: the level's reward, 100 to start plus every coin collected while the
+// panel is enabled, shown on the ending screen; its claim button pays the reward, reports
+// the claim and loads the next level.
+#pragma once
+
+#include <cstdint>
+
+#include "game/events/CollectibleCollectedEvent.h"
+#include "platform/assets/Visitor.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Talvo::Game {
+
+class LevelCompletedUI final : public Platform::Component {
+  PLATFORM_TYPE_NAME(LevelCompletedUI)
+
+ public:
+  static constexpr int32_t kBaseReward = 100;
+
+  Platform::Ref<Platform::Text> earnedMoneyText;
+  Platform::Ref<Platform::Button> claimButton;
+  // The reward of the level in progress; a claim does not reset it.
+  int32_t earnedMoneyInLevel = 0;
+
+  void OnClaimButtonClick();
+
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Reflect(Platform::Visitor& v) override;
+
+ private:
+  void OnCollectibleCollected(Platform::Object* sender, const CollectibleCollectedEvent& e);
+};
+
+}  // namespace Talvo::Game

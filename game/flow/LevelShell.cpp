@@ -1,0 +1,25 @@
+// Clearing a level's flow objects away before the next level comes in.
+#include "game/flow/LevelShell.h"
+
+#include "core/EventBus/EventBus.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Talvo::Game {
+namespace {
+using StartedBus =
+    Hestor::Common::EventBus::EventBus<Hestor::Common::LevelManagement::Events::LevelLoadStartedEvent>;
+}  // namespace
+
+void LevelShell::OnEnable() { StartedBus::AddListener({this, &LevelShell::OnLevelLoadStarted}); }
+
+void LevelShell::OnDisable() { StartedBus::RemoveListener({this, &LevelShell::OnLevelLoadStarted}); }
+
+void LevelShell::OnLevelLoadStarted(
+    Platform::Object*, const Hestor::Common::LevelManagement::Events::LevelLoadStartedEvent&) {
+  // Memory stays until the end of the frame, so the claim button whose click started this
+  // load returns safely into the event system.
+  Platform::DestroyImmediate(sceneObject());
+}
+
+}  // namespace Talvo::Game

@@ -1,0 +1,64 @@
+// Shared helpers of the gate components.
+#include "game/gates/GateSupport.h"
+
+#include <algorithm>
+
+#include "core/Utility/NumberText.h"
+#include "platform/app/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace Talvo::Game::GateSupport {
+
+std::string NumberText(float value) {
+  return Hestor::Common::Utility::NumberText::Float(value);
+}
+
+std::string SignedText(float value, bool plus) {
+  std::string text = NumberText(value);
+  return plus ? "+" + text : text;
+}
+
+void MissingReferences::Report(const Platform::Component& owner, std::string_view operation,
+                               std::string field) {
+  if (WasReported(field)) return;
+  Platform::Log::Error("Failed to " + std::string(operation) + " '" + owner.name() + "': " + field +
+                       " is not set.");
+  reported_.push_back(std::move(field));
+}
+
+bool MissingReferences::WasReported(std::string_view field) const {
+  return std::find(reported_.begin(), reported_.end(), field) != reported_.end();
+}
+
+bool SetColliderEnabled(Platform::SceneObject& object, bool enabled) {
+  auto* collider = object.GetComponent<Platform::Collider>();
+  if (!collider) return false;
+  collider->SetEnabled(enabled);
+  return true;
+}
+
+void Punch(Platform::Transform& transform, const Platform::Vector3& restScale, OwnTween& punch) {
+  if (punch.tween.IsActive()) punch.tween.Kill(true);
+  punch.tween = Platform::DOPunchScale(transform, restScale * 0.2f, 0.1f, 7, 0.4f);
+}
+
+float LowerFillDisplay(Platform::MeshRenderer& renderer, float increase) {
+  Platform::Material& material = renderer.material();
+  Platform::Vector2 offset = material.GetTextureOffset(Platform::MaterialProperty::kEmissionMap);
+  offset.y -= 0.3f * increase;
+  material.SetTextureOffset(Platform::MaterialProperty::kEmissionMap, offset);
+  return offset.y;
+}
+
+void SetFillDisplay(Platform::MeshRenderer& renderer, float y) {
+  Platform::Material& material = renderer.material();
+  Platform::Vector2 offset = material.GetTextureOffset(Platform::MaterialProperty::kEmissionMap);
+  offset.y = y;
+  material.SetTextureOffset(Platform::MaterialProperty::kEmissionMap, offset);
+}
+
+}  // namespace Talvo::Game::GateSupport

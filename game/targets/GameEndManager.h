@@ -1,0 +1,50 @@
+// GameEndManager: builds the end wall before its first frame, a grid of numbered bricks
+// whose health rises one step after every third brick.
+#pragma once
+
+#include <cstdint>
+
+#include "game/targets/GameEndObject.h"
+#include "platform/app/Math.h"
+#include "platform/assets/Visitor.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace Talvo::Game {
+
+class GameEndManager : public Platform::Component {
+  PLATFORM_TYPE_NAME(GameEndManager)
+
+ public:
+  Platform::Ref<GameEndObject> gameEndObjectTemplate;
+  // x: bricks per row, y: rows. Compared as floats, so a fractional size adds one more.
+  Platform::Vector2 gridSize{3, 10};
+  float spacingX = 1;
+  float spacingZ = 1;
+  // The first brick; rows run along +z, columns along +x.
+  Platform::Ref<Platform::SceneObject> startTransform;
+  int32_t templateStartHealth = 0;
+  int32_t templateHealthIncreaseAmount = 0;
+
+  void CreateGrid();
+  int32_t counter() const { return counter_; }
+
+  void OnStart() override { CreateGrid(); }
+
+  void Reflect(Platform::Visitor& v) override {
+    Component::Reflect(v);
+    v.Field("gameEndObjectTemplate", gameEndObjectTemplate);
+    v.Field("gridSize", gridSize);
+    v.Field("spacingX", spacingX);
+    v.Field("spacingZ", spacingZ);
+    v.Field("startTransform", startTransform);
+    v.Field("templateStartHealth", templateStartHealth);
+    v.Field("templateHealthIncreaseAmount", templateHealthIncreaseAmount);
+    v.Method("CreateGrid", &GameEndManager::CreateGrid);
+  }
+
+ private:
+  int32_t counter_ = 0;
+};
+
+}  // namespace Talvo::Game

@@ -1,0 +1,52 @@
+// The shared pieces of the destructible targets.
+#include "game/targets/TargetEffects.h"
+
+#include "core/Utility/NumberText.h"
+#include "platform/engine/Runtime.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace Talvo::Game::TargetEffects {
+
+using Platform::Vector3;
+
+void Punch(Platform::Tween& running, Platform::Transform& target, const Vector3& restScale) {
+  running.Kill(true);
+  running = Platform::DOPunchScale(target, restScale * 0.2f, 0.1f, 7, 0.4f);
+}
+
+void ShowNumber(Platform::TextLabel* label, int32_t value) {
+  if (label) label->SetText(Hestor::Common::Utility::NumberText::Integer(value));
+}
+
+void SetLabelVisible(Platform::TextLabel* label, bool visible) {
+  if (label && label->sceneObject().activeSelf() != visible) label->sceneObject().SetActive(visible);
+}
+
+bool Release(Platform::SceneObject& held) {
+  held.transform().SetParent(nullptr, true);
+  Platform::Component* check = FindComponentNamed(held, "GroundCheck");
+  if (!check) return false;
+  check->SetEnabled(true);
+  return true;
+}
+
+Platform::SceneObject* SpawnTimed(const Platform::Ref<Platform::SceneObject>& effect,
+                                  const Vector3& position, const Platform::Quaternion& rotation,
+                                  float lifetime) {
+  Platform::SceneObject* source = effect.get();
+  if (!source) return nullptr;
+  Platform::SceneObject& copy = Platform::Instantiate(*source, position, rotation);
+  Platform::Destroy(copy, lifetime);
+  return &copy;
+}
+
+Platform::Component* FindComponentNamed(const Platform::SceneObject& object,
+                                        std::string_view typeName) {
+  for (const auto& component : object.components()) {
+    if (component->GetTypeName() == typeName && Platform::IsAlive(component.get()))
+      return component.get();
+  }
+  return nullptr;
+}
+
+}  // namespace Talvo::Game::TargetEffects

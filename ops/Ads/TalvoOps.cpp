@@ -1,0 +1,13 @@
+// The operations root's survival across scene loads.
+#include "ops/Ads/TalvoOps.h"
+
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Talvo::Hestor::Common::Ops {
+
+void TalvoOps::OnCreate() {
+  Platform::DontDestroyOnLoad(sceneObject());
+}
+
+}  // namespace Talvo::Hestor::Common::Ops

@@ -1,0 +1,183 @@
+// Money and permanent upgrades: the stored money and when it is flushed, the purchase
+// table of an upgrade button (first run, a purchase, the last level, too little money),
+// and a stored level outside the price list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventBus/EventBus.h"
+#include "game/economy/MoneyManager.h"
+#include "game/economy/UpgradeButton.h"
+#include "game/economy/UpgradeableData.h"
+#include "game/events/PermanentUpgradeEvent.h"
+#include "tests/game/economy/GameFixture.h"
+
+namespace {
+
+using Platform::LogLevel;
+using Talvo::Game::PermanentUpgradeEvent;
+using Talvo::Hestor::Common::EventBus::EventBus;
+
+class EconomyTest : public GameTesting::GameTest {
+ protected:
+  EconomyTest() {
+    firerate = std::make_unique<UpgradeableData>();
+    firerate->upgradeableName = "Firerate";
+    EventBus<PermanentUpgradeEvent>::AddListener({this, &EconomyTest::OnPurchase});
+  }
+
+  // An upgrade button with its two labels, as the tutorial screen has it.
+  UpgradeButton& AddButton(UpgradeableData& data) {
+    Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("Menu");
+    Platform::Button& button = Platform::UIFactory::CreateButton(
+        data.upgradeableName, canvas.transform(),
+        Platform::UILayout::At({0.5f, 0.5f}, {0, 0}, {300, 300}), "");
+    price = &Platform::UIFactory::CreateText("Price", button.transform(),
+                                             Platform::UILayout::At({0.5f, 0}, {0, 40}, {200, 60}), "");
+    level = &Platform::UIFactory::CreateText("Level", button.transform(),
+                                             Platform::UILayout::At({0.5f, 1}, {0, -40}, {200, 60}), "");
+    // Fields first, then creation, as a scene file has it.
+    button.sceneObject().SetActive(false);
+    UpgradeButton& upgrade = button.sceneObject().AddComponent<UpgradeButton>();
+    upgrade.upgradeableData = &data;
+    upgrade.priceText = price;
+    upgrade.levelText = level;
+    button.sceneObject().SetActive(true);
+    this->button = &button;
+    return upgrade;
+  }
+  void OnPurchase(Platform::Object*, const PermanentUpgradeEvent& e) {
+    purchases.push_back(e.upgradeName + " " + std::to_string(e.level) + " " + std::to_string(e.price));
+  }
+  // What the button shows: "<price> / <level> / on|off".
+  std::string Shown() const {
+    return price->text() + " / " + level->text() + " / " + (button->interactable() ? "on" : "off");
+  }
+  // The button sits in the middle of the 540 x 960 screen.
+  void Buy() { Tap({270, 480}); }
+
+  std::unique_ptr<UpgradeableData> firerate;
+  Platform::Button* button = nullptr;
+  Platform::Text* price = nullptr;
+  Platform::Text* level = nullptr;
+  std::vector<std::string> purchases;
+};
+
+TEST_F(EconomyTest, FirstRunAndOnePurchase) {
+  MoneyManager& money = AddMoneyManager();
+  AddButton(*firerate);
+  Frame();
+  EXPECT_EQ(money.currentMoney, 100);
+  EXPECT_EQ(moneyLabel->text(), "100");
+  EXPECT_EQ(Shown(), "10 / Level 1 / on");
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "Money loaded!"));
+
+  stored.clear();
+  Buy();
+  EXPECT_EQ(purchases, std::vector<std::string>{"Firerate 0 10"});
+  EXPECT_EQ(money.currentMoney, 90);
+  EXPECT_EQ(moneyLabel->text(), "90");
+  EXPECT_EQ(Shown(), "15 / Level 2 / on");
+  // The money is flushed (twice: by the spend and once more after it); the level key
+  // follows without a flush of its own.
+  EXPECT_EQ(stored, (std::vector<std::string>{"set CurrentMoney=90", "save", "set CurrentMoney=90",
+                                              "save", "set CurrentUpgradeLevelFirerate=1"}));
+}
+
+TEST_F(EconomyTest, TheLastLevelShowsMaxWhenTheMoneyCoversItsPriceElseThePrice) {
+  struct Case {
+    int32_t startMoney;
+    std::string shownInThePurchaseFrame, shownAfter;
+  };
+  // 10 + 15 + 20 = 45 spent in three purchases; the last price (25) is never charged.
+  const Case cases[] = {{100, "25 / Level 4 / on", "MAX / Max Level / off"},
+                        {65, "25 / Level 4 / off", "25 / Level 4 / off"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startMoney);
+    Platform::Settings::Current().DeleteAll();
+    Platform::Settings::Current().SetInt("CurrentMoney", c.startMoney);
+    MoneyManager& money = AddMoneyManager();
+    UpgradeButton& upgrade = AddButton(*firerate);
+    Frame();
+    Buy();
+    Buy();
+    Buy();
+    EXPECT_EQ(money.currentMoney, c.startMoney - 45);
+    EXPECT_EQ(Shown(), c.shownInThePurchaseFrame);
+    EXPECT_TRUE(upgrade.IsMaxLevelReached);
+    Frame();
+    EXPECT_EQ(Shown(), c.shownAfter);
+    Buy();
+    EXPECT_EQ(purchases.size(), 3u) << "no purchase past the last level";
+    EXPECT_EQ(Platform::Settings::Current().GetInt("CurrentUpgradeLevelFirerate"), 3);
+    purchases.clear();
+    Platform::DestroyImmediate(money.sceneObject());
+    Platform::DestroyImmediate(button->transform().root()->sceneObject());
+    MoneyManager::ResetForTests();
+  }
+}
+
+TEST_F(EconomyTest, TooLittleMoneyDisablesUntilAClaimAndAnUncoveredPurchaseStillCounts) {
+  Platform::Settings::Current().SetInt("CurrentMoney", 9);
+  MoneyManager& money = AddMoneyManager();
+  UpgradeButton& upgrade = AddButton(*firerate);
+  Frame();
+  EXPECT_EQ(Shown(), "10 / Level 1 / off");
+  Buy();
+  EXPECT_TRUE(purchases.empty());
+  money.AddMoney(100);  // a claimed reward
+  EXPECT_EQ(Shown(), "10 / Level 1 / off") << "the button follows on the next frame";
+  Frame();
+  EXPECT_EQ(Shown(), "10 / Level 1 / on");
+
+  // A purchase the money does not cover (another spender got there first): the level
+  // still rises, the money stays and the manager says so.
+  money.currentMoney = 3;
+  upgrade.Upgrade();
+  EXPECT_EQ(money.currentMoney, 3);
+  EXPECT_EQ(upgrade.currentUpgradeLevelForTests(), 1);
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "Not enough money!"));
+}
+
+TEST_F(EconomyTest, AStoredLevelOutsideThePriceListIsHeldAtItsEndWithOneError) {
+  struct Case {
+    int32_t stored;
+    int32_t used;
+    std::string error;
+  };
+  const Case cases[] = {
+      {7, 3,
+       "Failed to read the upgrade level 'CurrentUpgradeLevelFirerate': the stored 7 lies outside "
+       "the 4 prices of 'Firerate'; using 3."},
+      {-2, 0,
+       "Failed to read the upgrade level 'CurrentUpgradeLevelFirerate': the stored -2 lies "
+       "outside the 4 prices of 'Firerate'; using 0."},
+  };
+  AddMoneyManager();
+  for (const Case& c : cases) {
+    log->Clear();
+    Platform::Settings::Current().SetInt("CurrentUpgradeLevelFirerate", c.stored);
+    UpgradeButton& upgrade = AddButton(*firerate);
+    Frame(2);
+    EXPECT_EQ(upgrade.currentUpgradeLevelForTests(), c.used);
+    EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{c.error});
+    Platform::DestroyImmediate(button->transform().root()->sceneObject());
+  }
+}
+
+TEST_F(EconomyTest, MoneyIsLoadedFromTheStoreAndADestroyedButtonIgnoresClicks) {
+  Platform::Settings::Current().SetInt("CurrentMoney", 250);
+  MoneyManager& money = AddMoneyManager();
+  UpgradeButton& upgrade = AddButton(*firerate);
+  Frame();
+  EXPECT_EQ(moneyLabel->text(), "250");
+  // The button's own component goes; the click list it added to stays on the button.
+  Platform::DestroyImmediate(upgrade);
+  Buy();
+  EXPECT_TRUE(purchases.empty());
+  EXPECT_EQ(money.currentMoney, 250);
+}
+
+}  // namespace
