@@ -7,19 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "core/ModuleManagement/Bootstrapper.h"
-#include "core/SplashScreen/SplashScene.h"
-#include "core/Utility/BuildSceneList.h"
+#include "app/GameSetup.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
-#include "platform/app/Random.h"
-#include "platform/assets/AssetDatabase.h"
 #include "platform/engine/Runtime.h"
 #include "platform/host/web/WebHost.h"
 #include "platform/prefs/Settings.h"
 #include "platform/prefs/WebStorageSettingsStore.h"
 #include "platform/ui/EventSystem.h"
-#include "tools/AssetTypes.h"
 
 namespace {
 
@@ -58,8 +53,7 @@ std::optional<long> QueryNumber(const char* name, long min, long max) {
 }
 
 struct Game {
-  std::unique_ptr<Platform::AssetDatabase> assets;
-  std::unique_ptr<Platform::Runtime> runtime;
+  App::GameSetup setup;
   std::unique_ptr<Platform::EventSystem> events;
   std::unique_ptr<Platform::WebHost> host;
 };
@@ -70,30 +64,21 @@ int main() {
   using namespace Platform;
   static Game game;  // lives for the page's lifetime; the browser owns the loop
   const std::optional<long> seed = QueryNumber("seed", INT32_MIN, INT32_MAX);
-  const int32_t usedSeed = seed ? static_cast<int32_t>(*seed) : Random::InitStateFromClock();
-  Random::InitState(usedSeed);
-
   Settings::Install(WebStorageSettingsStore::Open(BrowserLocalStorage(), "volleyrun.settings"));
-  game.assets = std::make_unique<AssetDatabase>("assets");
-  game.runtime = std::make_unique<Runtime>();
-  Runtime& runtime = *game.runtime;
-  runtime.quitting.Add([] { Settings::Current().Save(); });
-  Tools::RegisterAssetTypes();
-  Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(*game.assets);
-
-  AssetDatabase* assets = game.assets.get();
-  std::vector<SceneDefinition> scenes{
-      {Talvo::Hestor::Common::SplashScreen::kSplashScenePath,
-       Talvo::Hestor::Common::SplashScreen::BuildSplashScene},
-      {"scenes/game.scene.json",
-       [assets](Scene& scene) { assets->BuildScene("scenes/game.scene.json", scene); }}};
-  Talvo::Hestor::Common::Utility::BuildSceneList::Install(runtime.scenes(), std::move(scenes));
-  runtime.scenes().LoadScene(0);
+  std::string error;
+  if (!App::SetUpGame(game.setup, seed ? std::optional<int32_t>(static_cast<int32_t>(*seed))
+                                       : std::nullopt,
+                      "assets", &error)) {
+    Log::Error(error);
+    return 1;
+  }
+  const int32_t usedSeed = game.setup.seed;
+  Runtime& runtime = *game.setup.runtime;
+  App::StartScenes(game.setup);
   game.events = std::make_unique<EventSystem>(runtime);
 
   WebHost::Options options;
   if (auto fps = QueryNumber("fps", 0, 240)) options.fps = static_cast<int>(*fps);
-  std::string error;
   game.host = WebHost::Open(runtime, game.events.get(), options, &error);
   if (!game.host) {
     Log::Error(error);
@@ -102,8 +87,9 @@ int main() {
   game.host->SetSaveCallback([] { Settings::Current().Save(); });
   Log::Info("volleyrun " + Application::version() + " web: seed " + std::to_string(usedSeed) +
             ", first frame next.");
-  uint64_t frames = 0;
-  game.host->SetAfterFrame([&frames] {
+  // The loop outlives main's stack (the browser unwinds it), so nothing local is captured.
+  game.host->SetAfterFrame([] {
+    static uint64_t frames = 0;
     if (++frames == 1) Log::Info("First frame presented.");
   });
   game.host->Run();

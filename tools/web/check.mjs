@@ -76,7 +76,8 @@ try {
   await new Promise((r) => setTimeout(r, 1500));
   const before = await page.screenshot({ encoding: "binary" });
   const mark = lines.length;
-  await page.touchscreen.tap(270, 700);
+  // The start button sits at the bottom centre of the tutorial screen.
+  await page.touchscreen.tap(270, 855);
   await new Promise((r) => setTimeout(r, 300));
   await page.touchscreen.touchStart(270, 700);
   for (let x = 270; x >= 120; x -= 15) await page.touchscreen.touchMove(x, 700);
