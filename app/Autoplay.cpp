@@ -196,7 +196,14 @@ void AutoplayBot::Steer() {
     steering_ = true;
     return;
   }
-  const float goal = ChooseLane(player->transform().position());
+  // Reading the scene is the bot's dearest step; a tenth of a second between looks is
+  // quicker than a person reacts.
+  const double now = Platform::Time::timeAsDouble();
+  if (now >= nextLook_) {
+    goal_ = ChooseLane(player->transform().position());
+    nextLook_ = now + 0.1;
+  }
+  const float goal = goal_;
   const float error = goal - controller->TargetPosX();
   if (std::abs(error) < 0.05f) return;
   const float pixelsPerMetre = Platform::Screen::dpi() / std::max(0.1f, controller->inputSensitivity);
@@ -248,6 +255,10 @@ void AutoplayBot::Step(Platform::FramePhase) {
       for (auto* brick : Platform::FindObjectsOfType<GameEndObject>())
         if (brick->Health() > 0) ++current_.bricks;
       Tap(*start);
+      char started[96];
+      std::snprintf(started, sizeof(started), "Autoplay: level %d started at %.2f s.", current_.level,
+                    runtime_.time().unscaledTime);
+      Platform::Log::Info(started);
       phase_ = Phase::Running;
       startTime_ = now;
       steering_ = false;

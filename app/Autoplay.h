@@ -80,6 +80,8 @@ class AutoplayBot final : public Platform::FrameSystem {
   Platform::Vector2 pendingUpAt_{0, 0};
   bool steering_ = false;
   Platform::Vector2 pointer_{0, 0};
+  float goal_ = 0;         // the lane chosen at the last look
+  double nextLook_ = 0;
   Platform::Ref<Platform::Object> levelRoot_;  // the start button, to see a new level load
   bool timedOut_ = false;
 };
