@@ -185,8 +185,15 @@ float AutoplayBot::ChooseLane(const Platform::Vector3& player) const {
 
 void AutoplayBot::Steer() {
   Platform::EventSystem* events = Platform::EventSystem::current();
-  auto* player = Platform::FindObjectOfType<Talvo::Game::Player>();
-  auto* controller = player ? player->sceneObject().GetComponent<RunnerController>() : nullptr;
+  // The vehicle of this level, found once: looking through the scene every frame costs more
+  // than the rest of the bot.
+  if (!player_) {
+    auto* found = Platform::FindObjectOfType<Talvo::Game::Player>();
+    player_ = Platform::Ref<Platform::Component>(found);
+    controller_ = Platform::Ref<RunnerController>(found ? found->sceneObject().GetComponent<RunnerController>() : nullptr);
+  }
+  Platform::Component* player = player_.get();
+  RunnerController* controller = controller_.get();
   if (!events || !controller) return;
   const float width = static_cast<float>(Platform::Screen::width());
   const float height = static_cast<float>(Platform::Screen::height());
@@ -196,12 +203,12 @@ void AutoplayBot::Steer() {
     steering_ = true;
     return;
   }
-  // Reading the scene is the bot's dearest step; a tenth of a second between looks is
-  // quicker than a person reacts.
+  // Reading the scene is the bot's dearest step; a fifth of a second between looks is
+  // as quick as a person reacts.
   const double now = Platform::Time::timeAsDouble();
   if (now >= nextLook_) {
     goal_ = ChooseLane(player->transform().position());
-    nextLook_ = now + 0.1;
+    nextLook_ = now + 0.2;
   }
   const float goal = goal_;
   const float error = goal - controller->TargetPosX();

@@ -12,10 +12,14 @@
 
 namespace Platform {
 class Button;
+class Component;
 class Object;
 class SceneObject;
 }  // namespace Platform
 
+namespace Talvo::Common::Input::Demo::Drag {
+class RunnerController;
+}
 namespace Talvo::Game {
 struct CollectibleCollectedEvent;
 struct GameEndEvent;
@@ -80,6 +84,8 @@ class AutoplayBot final : public Platform::FrameSystem {
   Platform::Vector2 pendingUpAt_{0, 0};
   bool steering_ = false;
   Platform::Vector2 pointer_{0, 0};
+  Platform::Ref<Platform::Component> player_;
+  Platform::Ref<Talvo::Common::Input::Demo::Drag::RunnerController> controller_;
   float goal_ = 0;         // the lane chosen at the last look
   double nextLook_ = 0;
   Platform::Ref<Platform::Object> levelRoot_;  // the start button, to see a new level load
