@@ -90,6 +90,7 @@ class AutoplayBot final : public Platform::FrameSystem {
   double nextLook_ = 0;
   Platform::Ref<Platform::Object> levelRoot_;  // the start button, to see a new level load
   bool timedOut_ = false;
+  std::vector<double> frameSeconds_;  // the frame loop's steps while a level is in play
 };
 
 }  // namespace App
