@@ -3,7 +3,6 @@
 
 #include "game/flow/CameraManager.h"
 #include "game/flow/FollowPlayer.h"
-#include "game/flow/GameEndAfterSeconds.h"
 #include "game/flow/EndingState.h"
 #include "game/flow/GameplayState.h"
 #include "game/flow/TutorialState.h"
@@ -32,7 +31,6 @@ void RegisterFlowTypes() {
   RegisterType<LevelCompletedUI>();
   RegisterType<CameraManager>();
   RegisterType<FollowPlayer>();
-  RegisterType<GameEndAfterSeconds>();
 }
 
 }  // namespace Talvo::Game
