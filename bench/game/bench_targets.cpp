@@ -62,11 +62,12 @@ void BM_StressTrack(benchmark::State& state) {
   db.ClearErrors();
 
   std::vector<Slot> slots;
+  // Every target stands before both filling gates, so every brick rides into one.
   for (int i = 0; i < 3; ++i) {
-    slots.push_back({statue, Vector3(-2.3f, 0, 10.0f + 12.0f * static_cast<float>(i)), {}});
-    slots.push_back({tower, Vector3(2.4f, 0, 14.0f + 12.0f * static_cast<float>(i)), {}});
+    slots.push_back({statue, Vector3(-2.8f, 0, 8.0f + 6.0f * static_cast<float>(i)), {}});
+    slots.push_back({tower, Vector3(2.8f, 0, 10.0f + 6.0f * static_cast<float>(i)), {}});
   }
-  // Two belts with their filling gates along the track, when the gates are in this build.
+  // Two belts with their filling gates along the track.
   if (gate) {
     Instantiate(*gate, Vector3(0, 0, 6), Quaternion(1, 0, 0, 0));
     Instantiate(*gate, Vector3(0, 0, 30), Quaternion(1, 0, 0, 0));
@@ -119,6 +120,7 @@ void BM_StressTrack(benchmark::State& state) {
   state.counters["hits"] = static_cast<double>(atTargets.hits() + atWall.hits());
   state.counters["objects"] = static_cast<double>(Object::LiveCount());
   state.counters["errors"] = static_cast<double>(Log::Count(LogLevel::Error));
+  state.counters["belts"] = gate ? 2 : 0;
 }
 BENCHMARK(BM_StressTrack)->Iterations(1)->Unit(benchmark::kMillisecond);
 

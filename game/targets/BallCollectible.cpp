@@ -16,7 +16,7 @@ void BallCollectible::Reflect(Platform::Visitor& v) {
   v.Field("collectibleMesh", collectibleMesh);
   v.Field("collectingParticle", collectingParticle);
   v.Field("destroyTime", destroyTime);
-  v.Field("ballTemplateToSpawn", ballTemplateToSpawn);
+  v.Field("ballTemplateToSpawn", ballTemplateToSpawn, Platform::Required);
   v.Method("OnCollected", &BallCollectible::OnCollected);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/targets/ConveyorHandOff.h"
+#include "game/gates/ConveyorCollectible.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
@@ -42,9 +42,12 @@ Platform::SceneObject& Send(const Platform::SceneObject& brick, const Platform::
 }
 
 void Land(Platform::SceneObject& copy) {
-  if (!ConveyorHandOff::Collect(copy))
+  if (auto* brick = copy.GetComponent<ConveyorCollectible>()) {
+    brick->CollectByConveyor();
+  } else {
     Platform::Log::Error("Failed to hand '" + copy.name() +
                          "' to the conveyor: it has no Brick (ConveyorCollectible) component.");
+  }
 }
 
 }  // namespace Talvo::Game::FlyingBrick

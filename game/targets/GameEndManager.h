@@ -33,7 +33,7 @@ class GameEndManager : public Platform::Component {
 
   void Reflect(Platform::Visitor& v) override {
     Component::Reflect(v);
-    v.Field("gameEndObjectTemplate", gameEndObjectTemplate);
+    v.Field("gameEndObjectTemplate", gameEndObjectTemplate, Platform::Required);
     v.Field("gridSize", gridSize);
     v.Field("spacingX", spacingX);
     v.Field("spacingZ", spacingZ);

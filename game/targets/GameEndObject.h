@@ -37,7 +37,7 @@ class GameEndObject : public Platform::Component, public IInteractable, public I
     v.Field("health", health);
     v.Field("healthText", healthText);
     v.Field("brickBlastParticle", brickBlastParticle);
-    v.Field("treasure", treasure);
+    v.Field("treasure", treasure, Platform::Required);
     v.Method("Interact", &GameEndObject::Interact);
   }
 

@@ -38,7 +38,7 @@ void HittableBall::Reflect(Platform::Visitor& v) {
   v.Field("collectingParticle", collectingParticle);
   v.Field("changeParticle", changeParticle);
   v.Field("destroyTime", destroyTime);
-  v.Field("ballsToSpawn", ballsToSpawn);
+  v.Field("ballsToSpawn", ballsToSpawn, Platform::Required);
   v.Method("OnCollected", &HittableBall::OnCollected);
 }
 
@@ -106,11 +106,10 @@ void HittableBall::OnCollected() {
   Platform::Transform& self = transform();
   Platform::Transform* carrier = CurrentCarrierTransform();
   const Platform::Vector3 end = carrier ? carrier->position() : self.position();
-  Platform::DOScale(self, 0.0f, destroyTime);
-  Platform::Ref<Platform::SceneObject> ball(sceneObject());
-  Platform::DOJump(self, end, 3, 1, destroyTime).OnComplete([ball] {
-    if (Platform::SceneObject* done = ball.get()) Platform::Destroy(done);
-  });
+  Platform::DOScale(self, 0.0f, destroyTime).SetLink(this);
+  Platform::DOJump(self, end, 3, 1, destroyTime).SetLink(this).OnComplete(this, &HittableBall::Landed);
 }
+
+void HittableBall::Landed() { Platform::Destroy(&sceneObject()); }
 
 }  // namespace Talvo::Game

@@ -45,6 +45,7 @@ class HittableBall : public Platform::Component, public IHittable, public IColle
 
  private:
   void ShowCapped();
+  void Landed();
   // Shows look `index` and hides every other one (all hidden when there is no such look).
   void ShowOnly(int32_t index);
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-using Bus = Talvo::Hestor::Common::EventBus::EventBus<CollapseEvent>;
-using Listener = Talvo::Hestor::Common::EventBus::EventListener<CollapseEvent>;
-
 // The clip a path of the data names; an unusable path is reported and keeps `current`.
 std::shared_ptr<const Platform::AudioClip> ClipFor(const std::string& owner, const char* field,
                                                    const std::string& path,
@@ -39,12 +36,6 @@ void SoundManager::EngineOnCreate() {
   statueAndTowerCollapseSound = ClipFor(name(), "statueAndTowerCollapseSound",
                                         statueAndTowerCollapseSoundPath_, statueAndTowerCollapseSound);
   wallCollapseSound = ClipFor(name(), "wallCollapseSound", wallCollapseSoundPath_, wallCollapseSound);
-}
-
-void SoundManager::OnEnable() { Bus::AddListener(Listener(this, &SoundManager::OnObjectCollapse)); }
-
-void SoundManager::OnDisable() {
-  Bus::RemoveListener(Listener(this, &SoundManager::OnObjectCollapse));
 }
 
 void SoundManager::OnObjectCollapse(Platform::Object*, const CollapseEvent& e) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EventBus/EventSubscription.h"
 #include "game/events/CollapseEvent.h"
 #include "platform/assets/Visitor.h"
 #include "platform/audio/AudioClip.h"
@@ -22,21 +23,21 @@ class SoundManager : public Platform::Component {
 
   void OnObjectCollapse(Platform::Object* sender, const CollapseEvent& e);
 
-  void OnEnable() override;
-  void OnDisable() override;
   // Turns the clip paths of the data into clips before anything plays.
   void EngineOnCreate() override;
 
   // Data names the clips by path ("audio/tower_collapse.wav").
   void Reflect(Platform::Visitor& v) override {
     Component::Reflect(v);
-    v.Field("audioSource", audioSource);
-    v.Field("statueAndTowerCollapseSound", statueAndTowerCollapseSoundPath_);
-    v.Field("wallCollapseSound", wallCollapseSoundPath_);
+    v.Field("audioSource", audioSource, Platform::Required);
+    v.Field("statueAndTowerCollapseSound", statueAndTowerCollapseSoundPath_, Platform::AudioClipFile);
+    v.Field("wallCollapseSound", wallCollapseSoundPath_, Platform::AudioClipFile);
   }
 
  private:
   std::string statueAndTowerCollapseSoundPath_;
   std::string wallCollapseSoundPath_;
   bool sourceReported_ = false;
+  Talvo::Hestor::Common::EventBus::EventSubscription<CollapseEvent> collapses_{
+      this, &SoundManager::OnObjectCollapse};
 };

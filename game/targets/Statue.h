@@ -49,8 +49,8 @@ class Statue : public Platform::Component, public IInteractable, public ICollide
     v.Field("statueHealthText", statueHealthText);
     v.Field("collapsingStartHealth", collapsingStartHealth);
     v.Field("remainingBrickCountToDestroy", remainingBrickCountToDestroy);
-    v.Field("bricks", bricks);
-    v.Field("floorTransform", floorTransform);
+    v.Field("bricks", bricks, Platform::Required);
+    v.Field("floorTransform", floorTransform, Platform::Required);
     v.Field("collectible", collectible);
     v.Method("Interact", &Statue::Interact);
     v.Method("Collide", &Statue::Collide);

@@ -2,6 +2,7 @@
 #include "game/targets/TargetEffects.h"
 
 #include "core/Utility/NumberText.h"
+#include "game/runner/GroundCheck.h"
 #include "platform/engine/Runtime.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -24,7 +25,7 @@ void SetLabelVisible(Platform::TextLabel* label, bool visible) {
 
 bool Release(Platform::SceneObject& held) {
   held.transform().SetParent(nullptr, true);
-  Platform::Component* check = FindComponentNamed(held, "GroundCheck");
+  auto* check = held.GetComponent<GroundCheck>();
   if (!check) return false;
   check->SetEnabled(true);
   return true;
@@ -38,15 +39,6 @@ Platform::SceneObject* SpawnTimed(const Platform::Ref<Platform::SceneObject>& ef
   Platform::SceneObject& copy = Platform::Instantiate(*source, position, rotation);
   Platform::Destroy(copy, lifetime);
   return &copy;
-}
-
-Platform::Component* FindComponentNamed(const Platform::SceneObject& object,
-                                        std::string_view typeName) {
-  for (const auto& component : object.components()) {
-    if (component->GetTypeName() == typeName && Platform::IsAlive(component.get()))
-      return component.get();
-  }
-  return nullptr;
 }
 
 }  // namespace Talvo::Game::TargetEffects

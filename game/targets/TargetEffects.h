@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/app/Math.h"
 #include "platform/engine/Ref.h"
@@ -33,9 +32,5 @@ bool Release(Platform::SceneObject& held);
 Platform::SceneObject* SpawnTimed(const Platform::Ref<Platform::SceneObject>& effect,
                                   const Platform::Vector3& position,
                                   const Platform::Quaternion& rotation, float lifetime);
-
-// The first component of `object` whose type name is `typeName`, including disabled ones.
-Platform::Component* FindComponentNamed(const Platform::SceneObject& object,
-                                        std::string_view typeName);
 
 }  // namespace Talvo::Game::TargetEffects

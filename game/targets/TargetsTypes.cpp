@@ -1,21 +1,19 @@
 // The targets in the asset type registry.
 #include "game/targets/TargetsTypes.h"
 
+#include "game/targets/BallCollectible.h"
 #include "game/targets/Collectible.h"
 #include "game/targets/FinishLine.h"
 #include "game/targets/GameEndManager.h"
 #include "game/targets/GameEndObject.h"
 #include "game/targets/HitOnTimer.h"
+#include "game/targets/HittableBall.h"
 #include "game/targets/HittableObject.h"
 #include "game/targets/Obstacle.h"
 #include "game/targets/SoundManager.h"
 #include "game/targets/Statue.h"
 #include "game/targets/Tower.h"
 #include "platform/assets/TypeRegistry.h"
-#ifdef VR_TARGETS_WITH_CATAPULT
-#include "game/targets/BallCollectible.h"
-#include "game/targets/HittableBall.h"
-#endif
 
 namespace Talvo::Game {
 
@@ -30,10 +28,8 @@ void RegisterTargetsTypes() {
   Platform::RegisterType<GameEndObject>();
   Platform::RegisterType<FinishLine>();
   Platform::RegisterType<HitOnTimer>();
-#ifdef VR_TARGETS_WITH_CATAPULT
   Platform::RegisterType<HittableBall>();
   Platform::RegisterType<BallCollectible>();
-#endif
 }
 
 }  // namespace Talvo::Game

@@ -50,10 +50,10 @@ class Tower : public Platform::Component, public IInteractable, public ICollidea
     v.Field("towerHealth", towerHealth);
     v.Field("towerHealthText", towerHealthText);
     v.Field("collapsingStartHealth", collapsingStartHealth);
-    v.Field("bricks", bricks);
-    v.Field("floorTransform", floorTransform);
+    v.Field("bricks", bricks, Platform::Required);
+    v.Field("floorTransform", floorTransform, Platform::Required);
     v.Field("collectible", collectible);
-    v.Field("brickTemplate", brickTemplate);
+    v.Field("brickTemplate", brickTemplate, Platform::Required);
     v.Field("roof", roof);
     v.Field("brickBlastParticle", brickBlastParticle);
     v.Method("Interact", &Tower::Interact);

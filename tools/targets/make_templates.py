@@ -125,7 +125,7 @@ def statue():
                  position=[0, 2.8, -0.6])
     coin_look(t, held, 0.9)
     lab = t.add("Health", root, [label("0", 1.6, "#ffffff")], position=[0, 5.8, -0.3])
-    t.component(root, comp("BoxCollider", center=[0, 2.6, 0], size=[3, 5.2, 1.4]))
+    t.component(root, comp("BoxCollider", center=[0, 2.6, 0], size=[2.6, 5.2, 1.4]))
     t.component(root, comp("Statue", statueHealth=30, statueHealthText=ref(lab, "TextLabel"),
                            collapsingStartHealth=22, remainingBrickCountToDestroy=30,
                            bricks=[ref(b) for b in bricks], floorTransform=ref(floor),
@@ -190,30 +190,18 @@ def ball_color(power):
     return "#%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255))
 
 
-def base_ball():
-    t = Template("Ball")
-    root = t.add("Ball", None, tag="Ball", scale=[0.5, 0.5, 0.5])
-    body = t.add("Body", root, [mesh("Sphere", "#3aa0ff")])
-    number = t.add("Number", root, [label("1", 0.9)], position=[0, 0.2, -0.6])
-    t.component(root, comp("SphereCollider", isTrigger=True, radius=0.5))
-    t.component(root, comp("Rigidbody", isKinematic=True))
-    t.component(root, comp("AudioSource"))
-    t.component(root, comp("Bullet", bulletPower=1, bulletMesh=ref(body), bulletText=ref(number, "TextLabel"),
-                           hitSound="audio/ball_hit.wav"))
-    t.write("ball_base.template.json")
-
-
 def powered_balls():
-    # One small file per power: the base ball with its power, colour and number overridden.
+    # One small file per power: the catapult's first ball with its power, colour and number
+    # overridden, so every powered ball looks and plays like the catapult's own.
     for p in range(1, 41):
         data = {
             "name": "Ball %d" % p,
             "objects": [{
-                "id": 1, "name": "Ball %d" % p, "template": "templates/targets/ball_base.template.json",
+                "id": 1, "name": "Ball %d" % p, "template": "templates/balls/ball1.template.json",
                 "overrides": [
                     {"component": "Bullet", "fields": {"bulletPower": p}},
                     {"object": 2, "component": "MeshRenderer",
-                     "fields": {"materials": [{"colors": {"_BaseColor": ball_color(p)}}]}},
+                     "fields": {"materials": [{"name": "Ball %d" % p, "colors": {"_BaseColor": ball_color(p)}}]}},
                     {"object": 3, "component": "TextLabel", "fields": {"text": str(p)}},
                 ]}],
         }
@@ -369,7 +357,6 @@ def main():
     finish_line()
     sound_manager()
     if not args.no_balls:
-        base_ball()
         powered_balls()
         hittable_ball()
         ball_pickup()

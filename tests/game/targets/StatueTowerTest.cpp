@@ -2,6 +2,7 @@
 // released collectible, and the collapse sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "game/targets/SoundManager.h"
@@ -28,14 +29,14 @@ class StatueTowerTest : public TargetsTest {
     auto& floor = SceneObject::Create("Floor", &object.transform());
     floor.transform().SetLocalPosition({0, 0.5f, 0});
     auto& held = SceneObject::Create("Coin", &object.transform());
-    held.AddComponent<FakeGroundCheck>().SetEnabled(false);
+    held.AddComponent<::GroundCheck>().SetEnabled(false);
     auto& statue = object.AddComponent<Statue>();
     statue.statueHealth = health;
     statue.collapsingStartHealth = collapseStart;
     statue.statueHealthText = &Label(object);
     statue.floorTransform = &floor;
     statue.collectible = &held;
-    for (int i = 0; i < bricks; ++i) statue.bricks.emplace_back(&Brick(object));
+    for (int i = 0; i < bricks; ++i) statue.bricks.emplace_back(&MakeBrick(object));
     return statue;
   }
 
@@ -45,11 +46,11 @@ class StatueTowerTest : public TargetsTest {
     auto& roof = SceneObject::Create("Roof", &object.transform());
     roof.transform().SetLocalPosition({0, 6, 0});
     auto& held = SceneObject::Create("Chest", &object.transform());
-    held.AddComponent<FakeGroundCheck>().SetEnabled(false);
+    held.AddComponent<::GroundCheck>().SetEnabled(false);
     // Templates sit under an inactive holder, as prototypes do.
     auto& holder = SceneObject::Create("Prototypes");
     holder.SetActive(false);
-    auto& brickTemplate = Brick(holder);
+    auto& brickTemplate = MakeBrick(holder);
     auto& blast = SceneObject::Create("Blast", &holder.transform());
     blast.AddComponent<Platform::ParticleSystem>().playOnAwake = true;
     auto& tower = object.AddComponent<Tower>();
@@ -61,7 +62,7 @@ class StatueTowerTest : public TargetsTest {
     tower.collectible = &held;
     tower.brickTemplate = &brickTemplate;
     tower.brickBlastParticle = &blast;
-    for (int i = 0; i < bricks; ++i) tower.bricks.emplace_back(&Brick(object));
+    for (int i = 0; i < bricks; ++i) tower.bricks.emplace_back(&MakeBrick(object));
     return tower;
   }
 
@@ -101,7 +102,7 @@ TEST_F(StatueTowerTest, StatueThrowsCopiesAboveTheCollapseHealthAndLosesBricksBe
   EXPECT_EQ(statue.bricks.size(), 35u);
   EXPECT_EQ(Flying(&object).size(), 10u);
   Frame(7);  // past the 0.1 s after which taken bricks are destroyed
-  EXPECT_EQ(object.GetComponentsInChildren<LandingProbe>(true).size(), 35u);
+  EXPECT_EQ(object.GetComponentsInChildren<Talvo::Game::Brick>(true).size(), 35u);
   EXPECT_TRUE(recorder->collapses.empty());
   EXPECT_EQ(statue.collectible->transform().parent(), &object.transform());
 }
@@ -115,7 +116,7 @@ TEST_F(StatueTowerTest, StatueAtThirtyBricksDropsItsCollectibleAndCollapsesASeco
 
   statue.OnHit(3);  // health 1, 5 bricks taken: 30 left
   EXPECT_EQ(held->transform().parent(), nullptr);
-  EXPECT_TRUE(held->GetComponent<FakeGroundCheck>()->enabled());
+  EXPECT_TRUE(held->GetComponent<::GroundCheck>()->enabled());
   Frame(50);
   EXPECT_TRUE(object);
   Frame(15);
@@ -184,7 +185,7 @@ TEST_F(StatueTowerTest, TowerWith27BricksHitBelowTheCollapseHealthCollapsesAtOnc
   EXPECT_EQ(Flying(object.get()).size(), 3u);
   EXPECT_EQ(Blasts(), 4u);  // one per taken brick and the collapse
   EXPECT_EQ(held->transform().parent(), nullptr);
-  EXPECT_TRUE(held->GetComponent<FakeGroundCheck>()->enabled());
+  EXPECT_TRUE(held->GetComponent<::GroundCheck>()->enabled());
   bool atRoof = false;
   for (auto* p : runtime().FindObjectsOfType<Platform::ParticleSystem>())
     if (p->sceneObject().parent() == nullptr && glm::distance(p->transform().position(), roof + Vector3(0, 2, 0)) < 1e-4f)
@@ -195,6 +196,21 @@ TEST_F(StatueTowerTest, TowerWith27BricksHitBelowTheCollapseHealthCollapsesAtOnc
   EXPECT_TRUE(recorder->collapses.empty());  // a tower's end is silent
   Frame(60 * 7 + 2);
   EXPECT_EQ(Blasts(), 0u);  // the dust is gone after 7 s
+}
+
+TEST_F(StatueTowerTest, TowerCollapsesAtTwentyFiveBricksLeftAndNotAbove) {
+  struct Case {
+    int bricks;
+    bool collapses;
+  };
+  for (const Case c : {Case{28, true}, Case{29, false}}) {
+    Tower& tower = MakeTower(40, 50, c.bricks);
+    Platform::Ref<SceneObject> object(tower.sceneObject());
+    Frame();
+    tower.OnHit(1);  // three bricks come off
+    Frame();
+    EXPECT_EQ(static_cast<bool>(object), !c.collapses) << c.bricks << " bricks";
+  }
 }
 
 TEST_F(StatueTowerTest, BumpingATowerPlaysTheCollapseSoundWithoutCollapsing) {
@@ -219,7 +235,7 @@ TEST_F(StatueTowerTest, FlyingBrickJumpsToTheSideTrackAndHandsItselfToTheConveyo
   tower.OnHit(1);
   auto flying = Flying(&tower.sceneObject());
   ASSERT_EQ(flying.size(), 3u);
-  for (LandingProbe* probe : flying) {
+  for (Talvo::Game::Brick* probe : flying) {
     auto* box = probe->GetComponent<Platform::BoxCollider>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isTrigger);
@@ -228,13 +244,13 @@ TEST_F(StatueTowerTest, FlyingBrickJumpsToTheSideTrackAndHandsItselfToTheConveyo
     EXPECT_EQ(probe->transform().position(), Vector3(3, 1, 20));
   }
   Frame(43);  // past the 0.7 s of the jump
-  for (LandingProbe* probe : flying) {
+  for (Talvo::Game::Brick* probe : flying) {
     const Vector3 end = probe->transform().position();
     EXPECT_GE(end.x, -4.2f);
     EXPECT_LE(end.x, 1.0f);
     EXPECT_FLOAT_EQ(end.y, 1.0f);
     EXPECT_NEAR(end.z, 20.0f, 3.0f);
-    EXPECT_EQ(probe->collected, 1);
+    EXPECT_EQ(std::count(recorder->conveyed.begin(), recorder->conveyed.end(), probe), 1);
   }
 }
 

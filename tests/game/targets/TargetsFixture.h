@@ -1,6 +1,5 @@
 // A headless scene for the targets: the event bus configured, copies of live objects
-// remapped, every game event the targets send recorded, and small stand-ins for the
-// conveyor collectible and the ground check that the targets reach by name.
+// remapped, and every game event the targets send recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +13,12 @@
 #include "core/ModuleManagement/ModuleResets.h"
 #include "game/events/CollapseEvent.h"
 #include "game/events/CollectibleCollectedEvent.h"
+#include "game/events/ConveyorCollectibleCollectedEvent.h"
+#include "game/gates/Brick.h"
+#include "game/runner/GroundCheck.h"
 #include "game/events/FinishLineCrossedEvent.h"
 #include "game/events/GameEndEvent.h"
 #include "platform/assets/CloneRemap.h"
-#include "platform/assets/Visitor.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullMixer.h"
 #include "platform/engine/Runtime.h"
@@ -29,20 +30,6 @@ namespace TargetsTesting {
 
 namespace EB = Talvo::Hestor::Common::EventBus;
 
-// Stands in for the conveyor's brick: counts the hand-offs through its bindable method.
-class LandingProbe final : public Platform::Component {
-  PLATFORM_TYPE_NAME(LandingProbe)
-
- public:
-  int collected = 0;
-  void CollectByConveyor() { ++collected; }
-  void Reflect(Platform::Visitor& v) override { v.Method("CollectByConveyor", &LandingProbe::CollectByConveyor); }
-};
-
-// Stands in for the runner's ground check, found by its type name.
-class FakeGroundCheck final : public Platform::Component {
-  PLATFORM_TYPE_NAME(GroundCheck)
-};
 
 // Records what the game's buses carry while the fixture lives.
 class Recorder final : public Platform::Component {
@@ -51,6 +38,7 @@ class Recorder final : public Platform::Component {
  public:
   std::vector<std::string> collapses;
   std::vector<std::pair<std::string, int32_t>> collected;
+  std::vector<Talvo::Game::ConveyorCollectible*> conveyed;
   int gameEnds = 0;
   int finishLines = 0;
 
@@ -59,12 +47,14 @@ class Recorder final : public Platform::Component {
     EB::EventBus<Talvo::Game::CollectibleCollectedEvent>::AddListener({this, &Recorder::OnCollected});
     EB::EventBus<Talvo::Game::GameEndEvent>::AddListener({this, &Recorder::OnGameEnd});
     EB::EventBus<Talvo::Game::FinishLineCrossedEvent>::AddListener({this, &Recorder::OnFinish});
+    EB::EventBus<Talvo::Game::ConveyorCollectibleCollectedEvent>::AddListener({this, &Recorder::OnConveyed});
   }
   void OnDisable() override {
     EB::EventBus<CollapseEvent>::RemoveListener({this, &Recorder::OnCollapse});
     EB::EventBus<Talvo::Game::CollectibleCollectedEvent>::RemoveListener({this, &Recorder::OnCollected});
     EB::EventBus<Talvo::Game::GameEndEvent>::RemoveListener({this, &Recorder::OnGameEnd});
     EB::EventBus<Talvo::Game::FinishLineCrossedEvent>::RemoveListener({this, &Recorder::OnFinish});
+    EB::EventBus<Talvo::Game::ConveyorCollectibleCollectedEvent>::RemoveListener({this, &Recorder::OnConveyed});
   }
 
  private:
@@ -74,6 +64,9 @@ class Recorder final : public Platform::Component {
   }
   void OnGameEnd(Platform::Object*, const Talvo::Game::GameEndEvent&) { ++gameEnds; }
   void OnFinish(Platform::Object*, const Talvo::Game::FinishLineCrossedEvent&) { ++finishLines; }
+  void OnConveyed(Platform::Object*, const Talvo::Game::ConveyorCollectibleCollectedEvent& e) {
+    conveyed.push_back(e.conveyorCollectible.get());
+  }
 };
 
 class TargetsTest : public Testing::EngineTest {
@@ -101,17 +94,17 @@ class TargetsTest : public Testing::EngineTest {
     return Platform::SceneObject::Create("Label", &parent.transform()).AddComponent<Platform::TextLabel>();
   }
 
-  // A brick: a child of `parent` carrying the conveyor stand-in.
-  static Platform::SceneObject& Brick(Platform::SceneObject& parent) {
+  // A brick: a child of `parent` that the conveyor can take.
+  static Platform::SceneObject& MakeBrick(Platform::SceneObject& parent) {
     auto& brick = Platform::SceneObject::Create("Brick", &parent.transform());
-    brick.AddComponent<LandingProbe>();
+    brick.AddComponent<Talvo::Game::Brick>();
     return brick;
   }
 
   // Landing probes that are not under `owner`: the flying copies.
-  std::vector<LandingProbe*> Flying(const Platform::SceneObject* owner) {
-    std::vector<LandingProbe*> out;
-    for (LandingProbe* probe : runtime().FindObjectsOfType<LandingProbe>(true)) {
+  std::vector<Talvo::Game::Brick*> Flying(const Platform::SceneObject* owner) {
+    std::vector<Talvo::Game::Brick*> out;
+    for (Talvo::Game::Brick* probe : runtime().FindObjectsOfType<Talvo::Game::Brick>(true)) {
       if (probe->sceneObject().isBeingDestroyed()) continue;
       if (owner && probe->transform().IsChildOf(owner->transform())) continue;
       if (probe->sceneObject().parent() == nullptr) out.push_back(probe);

@@ -30,7 +30,7 @@ class WallTest : public TargetsTest {
     holder.SetActive(false);
     auto& brick = SceneObject::Create("Wall Brick", &holder.transform());
     auto& treasure = SceneObject::Create("Treasure", &brick.transform());
-    treasure.AddComponent<FakeGroundCheck>().SetEnabled(false);
+    treasure.AddComponent<::GroundCheck>().SetEnabled(false);
     blast_ = &SceneObject::Create("Blast", &holder.transform());
     blast_->AddComponent<Platform::ParticleSystem>();
     brickTemplate_ = &brick.AddComponent<GameEndObject>();
@@ -136,7 +136,7 @@ TEST_F(WallTest, BrokenBrickDropsItsTreasurePlaysTheWallSoundAndVanishes) {
   brick->OnHit(5);
   EXPECT_EQ(brick->healthText->text(), "-2");
   EXPECT_EQ(treasure->transform().parent(), nullptr);
-  EXPECT_TRUE(treasure->GetComponent<FakeGroundCheck>()->enabled());
+  EXPECT_TRUE(treasure->GetComponent<::GroundCheck>()->enabled());
   EXPECT_EQ(recorder->collapses, std::vector<std::string>{"Wall"});
   EXPECT_EQ(Blasts(), 1u);
   Frame();
