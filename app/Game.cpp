@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
 #include "platform/host/WindowHost.h"
@@ -191,6 +192,8 @@ int RunGame(const Options& options) {
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
+  std::optional<AutoplayBot> autoplay;
+  if (options.autoplay) autoplay.emplace(runtime, options.levels);
   EventSystem events(runtime);
   std::unique_ptr<WindowHost> host;
   if (options.headless) Screen::SetSize(options.width, options.height);  // the window host sets it otherwise
@@ -225,6 +228,13 @@ int RunGame(const Options& options) {
     }
   }
   runtime.Quit();
+  bool autoplayFailed = false;
+#if VR_HAS_HOST
+  if (autoplay) {
+    std::fputs(autoplay->Report().c_str(), stdout);
+    autoplayFailed = !autoplay->succeeded();
+  }
+#endif
 
   const TimeState& t = runtime.time();
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
@@ -234,7 +244,7 @@ int RunGame(const Options& options) {
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   if (!screenshotSaved) return 1;
-  return options.strict && errors > 0 ? 1 : 0;
+  return options.strict && (errors > 0 || autoplayFailed) ? 1 : 0;
 }
 
 }  // namespace App
