@@ -48,10 +48,9 @@ class Hasher {
 void HashObject(const SceneObject& o, Hasher& h, Runtime::StateWriter writer, std::string& scratch) {
   h.Text(o.name());
   h.U64(o.activeSelf() ? 1 : 0);
-  const Transform& t = o.transform();
-  const Vector3 p = t.position();
-  const Quaternion q = t.rotation();
-  for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) h.Rounded(v);
+  // Fields before the pose: reading a field may bring a lazily kept pose up to date (a UI
+  // element's anchored position moves its Transform when the parent was resized), and
+  // the hash must read the same state on its first call as on every later one.
   h.U64(o.components().size());
   for (const auto& c : o.components()) {
     h.Text(c->GetTypeName());
@@ -62,6 +61,10 @@ void HashObject(const SceneObject& o, Hasher& h, Runtime::StateWriter writer, st
       h.Text(scratch);
     }
   }
+  const Transform& t = o.transform();
+  const Vector3 p = t.position();
+  const Quaternion q = t.rotation();
+  for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) h.Rounded(v);
   h.U64(o.children().size());
   for (const auto& child : o.children()) HashObject(*child, h, writer, scratch);
 }

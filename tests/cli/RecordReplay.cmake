@@ -1,5 +1,6 @@
 # Record a scripted run (the start button, some steering), replay it three times: every
-# frame's state hash must match the recording's. Then a changed hash must be caught at
+# frame's state hash must match the recording's, and a run that is not hashed every frame
+# must end on the same hash. Then a changed hash must be caught at
 # its frame, and a recording from another version refused with exit status 2.
 #   cmake -DVOLLEYRUN=<exe> -DDIR=<scratch folder> -P RecordReplay.cmake
 file(MAKE_DIRECTORY "${DIR}")
@@ -21,6 +22,13 @@ file(STRINGS "${DIR}/run.txt" events REGEX "^[0-9]+ (down|move|up) ")
 list(LENGTH events count)
 if(NOT count EQUAL 7)
   message(FATAL_ERROR "expected the 7 scripted events in the recording, found ${count}")
+endif()
+# Hashing every frame must not change the run: a plain run ends on the recorded end hash.
+file(STRINGS "${DIR}/run.txt" end_line REGEX "^end ")
+string(REGEX REPLACE "^end [0-9]+ " "" end_hash "${end_line}")
+run(0 --headless --seconds 8 --seed 7 --input "${DIR}/input.txt")
+if(NOT out MATCHES "hash ${end_hash}\n")
+  message(FATAL_ERROR "a run without a recording ends on another hash than ${end_hash}:\n${out}")
 endif()
 foreach(i 1 2 3)
   run(0 --replay "${DIR}/run.txt" --strict)
