@@ -4,9 +4,10 @@
 # its frame, and a recording from another version refused with exit status 2.
 #   cmake -DVOLLEYRUN=<exe> -DDIR=<scratch folder> -P RecordReplay.cmake
 file(MAKE_DIRECTORY "${DIR}")
-file(WRITE "${DIR}/input.txt" "3.0 down 0 0.5 0.3 screen\n3.1 up 0 0.5 0.3 screen\n"
-  "4.0 down 0 0.5 0.3 screen\n4.5 move 0 0.3 0.3 screen\n5.0 move 0 0.7 0.3 screen\n"
-  "5.5 move 0 0.5 0.3 screen\n6.0 up 0 0.5 0.3 screen\n")
+# START is tapped once the first level has loaded (about 4 s in), then the finger steers.
+file(WRITE "${DIR}/input.txt" "5.0 down 0 0.5 0.11 screen\n5.1 up 0 0.5 0.11 screen\n"
+  "6.0 down 0 0.5 0.3 screen\n6.5 move 0 0.3 0.3 screen\n7.0 move 0 0.7 0.3 screen\n"
+  "7.5 move 0 0.5 0.3 screen\n8.0 up 0 0.5 0.3 screen\n")
 function(run expect)
   file(REMOVE "${DIR}/settings.sqlite" "${DIR}/settings.sqlite-wal" "${DIR}/settings.sqlite-shm")
   execute_process(COMMAND "${VOLLEYRUN}" ${ARGN} --settings "${DIR}/settings.sqlite"
@@ -17,7 +18,7 @@ function(run expect)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
-run(0 --headless --seconds 8 --seed 7 --strict --input "${DIR}/input.txt" --record "${DIR}/run.txt")
+run(0 --headless --seconds 10 --seed 7 --strict --input "${DIR}/input.txt" --record "${DIR}/run.txt")
 file(STRINGS "${DIR}/run.txt" events REGEX "^[0-9]+ (down|move|up) ")
 list(LENGTH events count)
 if(NOT count EQUAL 7)
@@ -26,23 +27,23 @@ endif()
 # Hashing every frame must not change the run: a plain run ends on the recorded end hash.
 file(STRINGS "${DIR}/run.txt" end_line REGEX "^end ")
 string(REGEX REPLACE "^end [0-9]+ " "" end_hash "${end_line}")
-run(0 --headless --seconds 8 --seed 7 --input "${DIR}/input.txt")
+run(0 --headless --seconds 10 --seed 7 --input "${DIR}/input.txt")
 if(NOT out MATCHES "hash ${end_hash}\n")
   message(FATAL_ERROR "a run without a recording ends on another hash than ${end_hash}:\n${out}")
 endif()
 foreach(i 1 2 3)
   run(0 --replay "${DIR}/run.txt" --strict)
-  if(NOT out MATCHES "480 frames")
-    message(FATAL_ERROR "the replay did not run the recorded 480 frames:\n${out}")
+  if(NOT out MATCHES "600 frames")
+    message(FATAL_ERROR "the replay did not run the recorded 600 frames:\n${out}")
   endif()
 endforeach()
-# A recording whose hash at frame 300 was changed: the replay fails there.
+# A recording whose hash at frame 420 was changed: the replay fails there.
 file(READ "${DIR}/run.txt" text)
-string(REGEX REPLACE "\nhash 300 [0-9a-f]+\n" "\nhash 300 0123456789abcdef\n" text "${text}")
+string(REGEX REPLACE "\nhash 420 [0-9a-f]+\n" "\nhash 420 0123456789abcdef\n" text "${text}")
 file(WRITE "${DIR}/changed.txt" "${text}")
 run(1 --replay "${DIR}/changed.txt")
-if(NOT err MATCHES "the state hash after frame 300 is [0-9a-f]+, the recording has 0123456789abcdef")
-  message(FATAL_ERROR "expected the divergence at frame 300, got:\n${err}")
+if(NOT err MATCHES "the state hash after frame 420 is [0-9a-f]+, the recording has 0123456789abcdef")
+  message(FATAL_ERROR "expected the divergence at frame 420, got:\n${err}")
 endif()
 string(REGEX REPLACE "\nversion [^\n]+\n" "\nversion 0.0.0-other\n" text "${text}")
 file(WRITE "${DIR}/other.txt" "${text}")
