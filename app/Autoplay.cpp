@@ -14,7 +14,7 @@
 #include "game/events/GameNames.h"
 #include "game/events/UpgradeCommandEvent.h"
 #include "game/flow/LevelCompletedUI.h"
-#include "game/flow/Menus.h"
+#include "game/flow/TutorialMenu.h"
 #include "game/gates/SpecialGate.h"
 #include "game/gates/UpgradeGate.h"
 #include "game/runner/Player.h"
