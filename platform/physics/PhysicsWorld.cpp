@@ -149,6 +149,15 @@ void PhysicsWorld::SyncEntry(Entry& e) {
 
 void PhysicsWorld::Sync() {
   for (Entry& e : entries_) SyncEntry(e);
+  syncedChanges_ = Transform::ChangeCount();
+}
+
+bool PhysicsWorld::FieldsChanged(const Entry& e) {
+  // A collider's shape is its class, fixed for its life; the entry was built from it.
+  const Collider& c = *e.collider;
+  if (c.isTrigger != e.trigger || c.center != e.center) return true;
+  if (e.volume.box) return static_cast<const BoxCollider&>(c).size != e.extent;
+  return static_cast<const SphereCollider&>(c).radius != e.extent.x;
 }
 
 // ---------------------------------------------------------------------------------
@@ -369,10 +378,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   if (std::isnan(maxDistance) || maxDistance < 0) return std::nullopt;
   const Vector3 dir = direction / length;
   // Poses may have changed since the last step; a query sees the scene as it is now.
-  Sync();
+  // Every pose, parent or layer change counts in the transforms' change count, so an
+  // unchanged count leaves only the colliders' own fields to look at.
+  const bool moved = Transform::ChangeCount() != syncedChanges_;
+  if (moved) Sync();
   std::optional<RaycastHit> best;
   const Vector3 inv(1 / dir.x, 1 / dir.y, 1 / dir.z);
-  for (const Entry& e : entries_) {
+  for (Entry& e : entries_) {
+    if (!moved && FieldsChanged(e)) SyncEntry(e);
     if (triggers == QueryTriggers::Ignore && e.trigger) continue;
     if (((1 << (e.layer & 31)) & layerMask) == 0) continue;
     // Slab test against the bounds before the exact shape.

@@ -93,6 +93,7 @@ class PhysicsWorld final : public FrameSystem {
 
   void Sync();
   void SyncEntry(Entry& e);
+  static bool FieldsChanged(const Entry& e);
   void Broadphase();
   void Consider(const Swept& a, const Swept& b);
   void Deliver(const Event& event);
@@ -110,6 +111,7 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;
   uint32_t nextRegistration_ = 1;
+  uint64_t syncedChanges_ = ~uint64_t{0};  // Transform::ChangeCount() at the last Sync
   bool stepping_ = false;
 };
 
