@@ -75,8 +75,11 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::BodiesChanged(SceneObject& root) {
-  for (Collider* c : root.GetComponentsInChildren<Collider>(true))
-    if (c->slot_ >= 0) entries_[static_cast<size_t>(c->slot_)].bodyStale = true;
+  // A walk of the subtree rather than a list of its colliders: nothing to allocate.
+  for (const auto& component : root.components())
+    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->slot_ >= 0)
+      entries_[static_cast<size_t>(c->slot_)].bodyStale = true;
+  for (const auto& child : root.children()) BodiesChanged(*child);
 }
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
