@@ -141,6 +141,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (!owned) return false;
 
   NoteChange();
+  ++hierarchyChanges_;
   Scene* scene = newParent ? newParent->owner_->scene_ : self.scene_;
   self.parent_ = newParent ? newParent->owner_ : nullptr;
   if (newParent) {

@@ -91,6 +91,9 @@ class Transform {
   // a cache of world poses (the physics world's) can tell in O(1) that nothing moved.
   static uint64_t ChangeCount() { return changes_; }
   static void NoteChange() { ++changes_; }
+  // The same for parent changes alone (SetParent), which can change what an object is
+  // attached to.
+  static uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
 
  private:
   SceneObject* owner_;
@@ -98,6 +101,7 @@ class Transform {
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
   static inline uint64_t changes_ = 0;
+  static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace Platform

@@ -137,7 +137,9 @@ void PhysicsWorld::SyncEntry(Entry& e) {
     v.axis[0] = m[0];
     v.axis[1] = m[1];
     v.axis[2] = m[2];
+    e.aligned = m == glm::mat3(1.0f);
   } else {
+    e.aligned = false;
     const Vector3 s = glm::abs(scale);
     v.box = false;
     v.radius = std::abs(extent.x) * std::max({s.x, s.y, s.z});
@@ -153,6 +155,17 @@ void PhysicsWorld::SyncEntry(Entry& e) {
 void PhysicsWorld::Sync() {
   for (Entry& e : entries_) SyncEntry(e);
   syncedChanges_ = Transform::ChangeCount();
+  syncedHierarchy_ = Transform::HierarchyChangeCount();
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
+  // The entry's body is current unless a body came or went below (bodyStale) or a parent
+  // changed since the last sync; then the hierarchy is asked again.
+  if (c.slot_ >= 0 && Transform::HierarchyChangeCount() == syncedHierarchy_) {
+    const Entry& e = entries_[static_cast<size_t>(c.slot_)];
+    if (!e.bodyStale) return e.body;
+  }
+  return c.attachedRigidbody();
 }
 
 bool PhysicsWorld::FieldsChanged(const Entry& e) {
@@ -306,7 +319,9 @@ void PhysicsWorld::Consider(const Swept& a, const Swept& b) {
     return;
   const Entry& ea = entries_[a.entry];
   const Entry& eb = entries_[b.entry];
-  if (!Shapes::Overlap(ea.volume, eb.volume)) return;
+  // Two boxes along the world axes overlap exactly when their bounds do (tested above);
+  // the separating-axis test would only agree.
+  if (!(ea.aligned && eb.aligned) && !Shapes::Overlap(ea.volume, eb.volume)) return;
   // The older collider is told first, whichever side found the pair.
   if (ea.id < eb.id) {
     next_.push_back({PairKey(ea.id, eb.id), ea.collider, eb.collider, ea.id, eb.id});
@@ -329,7 +344,7 @@ void PhysicsWorld::Deliver(const Event& event) {
     Collider* other = side == 0 ? b : a;
     if (!IsAlive(self) || !IsAlive(other)) return;
     SceneObject& object = self->sceneObject();
-    Rigidbody* body = self->attachedRigidbody();
+    Rigidbody* body = BodyOf(*self);
     Notify(object, *other, event.enter);
     if (body && IsAlive(body) && IsAlive(other) && &body->sceneObject() != &object)
       Notify(body->sceneObject(), *other, event.enter);
