@@ -65,6 +65,8 @@ std::string UsageText() {
          "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
          "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
+         "                 [--autoplay [--levels N]]\n"
+         "                 [--record FILE | --replay FILE [--window]]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -84,11 +86,21 @@ std::string UsageText() {
          "  --screenshot-every S       save a PNG every S seconds into --out DIR\n"
          "  --input FILE    feed the pointer events of FILE, one per line:\n"
          "                  TIME down|move|up ID X Y [px|screen] (game seconds; pixels or\n"
-         "                  screen fractions, origin bottom-left; # starts a comment)\n";
+         "                  screen fractions, origin bottom-left; # starts a comment)\n"
+         "  --autoplay      let a bot play through the pointer events a finger makes and\n"
+         "                  print a line per level; with --strict, exit 1 when a level\n"
+         "                  does not reach the wall within 3 minutes of game time\n"
+         "  --levels N      the number of levels --autoplay plays (default 3)\n"
+         "  --record FILE   write the seed, the version, every input event with its frame\n"
+         "                  and the state hash of each frame to FILE (docs/replay.md)\n"
+         "  --replay FILE   play a recording again at the same frames, headless unless\n"
+         "                  --offscreen or --window; exits 1 at the first frame whose hash\n"
+         "                  differs from the recording's\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
+  bool levelsGiven = false;
   auto fail = [&](const std::string& message) {
     r.error = message;
     return r;
@@ -112,7 +124,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       uint64_t n = 0;
       if (!value(v)) return fail("--frames needs a number of frames");
-      if (!ParseUnsigned(v, n)) return fail("--frames expects a whole number of frames, got '" + v + "'");
+      if (!ParseUnsigned(v, n))
+        return fail("--frames expects a whole number of frames, got '" + v + "'");
       r.options.frames = n;
     } else if (a == "--hash-every") {
       uint64_t n = 0;
@@ -123,7 +136,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v)) return fail("--seconds needs a number of seconds");
-      if (!ParseSeconds(v, s)) return fail("--seconds expects a non-negative number, got '" + v + "'");
+      if (!ParseSeconds(v, s))
+        return fail("--seconds expects a non-negative number, got '" + v + "'");
       r.options.seconds = s;
     } else if (a == "--seed") {
       int32_t s = 0;
@@ -173,6 +187,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
       r.options.inputPath = v;
+    } else if (a == "--autoplay") {
+      r.options.autoplay = true;
+    } else if (a == "--levels") {
+      int32_t n = 0;
+      if (!value(v)) return fail("--levels needs a number of levels");
+      if (!ParseInt32(v, n) || n < 1 || n > 1000)
+        return fail("--levels expects a whole number of levels from 1 to 1000, got '" + v + "'");
+      r.options.levels = n;
+      levelsGiven = true;
+    } else if (a == "--record") {
+      if (!value(v) || v.empty()) return fail("--record needs a file to write the run's input to");
+      r.options.recordPath = v;
+    } else if (a == "--replay") {
+      if (!value(v) || v.empty()) return fail("--replay needs a recording made with --record");
+      r.options.replayPath = v;
+    } else if (a == "--window") {
+      r.options.window = true;
     } else if (a == "--out") {
       if (!value(v) || v.empty()) return fail("--out needs a directory");
       r.options.outDir = v;
@@ -180,6 +211,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (levelsGiven && !r.options.autoplay) return fail("--levels only goes with --autoplay");
+  if (r.options.autoplay && r.options.inputPath)
+    return fail("--autoplay and --input cannot be combined");
+  if (r.options.autoplay && r.options.replayPath)
+    return fail("--autoplay and --replay cannot be combined (a replay brings its own input)");
+  if (r.options.recordPath && r.options.replayPath)
+    return fail("--record and --replay cannot be combined");
+  if (r.options.window && !r.options.replayPath)
+    return fail("--window only goes with --replay (other runs open a window by default)");
+  if (r.options.window && (r.options.headless || r.options.offscreen))
+    return fail("--window cannot be combined with --headless or --offscreen");
+  if (r.options.replayPath && !r.options.offscreen && !r.options.window) r.options.headless = true;
   if (r.options.frames && r.options.seconds) return fail("--frames and --seconds cannot be combined");
   if (r.options.headless && r.options.offscreen)
     return fail("--headless and --offscreen cannot be combined");

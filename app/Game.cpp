@@ -24,8 +24,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
+#include "app/Replay.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -151,13 +153,29 @@ int RunGame(const Options& options) {
       return 2;
     }
   }
+#if VR_HAS_HOST
+  // A recording from another build, or a malformed one, is refused before anything starts.
+  std::optional<Recording> recording;
+  if (options.replayPath) {
+    std::string error;
+    recording = LoadRecording(*options.replayPath, Application::version(), &error);
+    if (!recording) {
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return 2;
+    }
+  }
+#endif
   InstallSettings(options);
   // The game's data from the working folder, or else from this build's source tree.
   const std::filesystem::path assetsRoot =
       std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
   GameSetup setup;
   std::string setupError;
-  if (!SetUpGame(setup, options.seed, assetsRoot, &setupError)) {
+  std::optional<int32_t> seedOption = options.seed;
+#if VR_HAS_HOST
+  if (recording) seedOption = recording->seed;  // the recorded run's seed, whatever --seed says
+#endif
+  if (!SetUpGame(setup, seedOption, assetsRoot, &setupError)) {
     Log::Error(setupError);
     return 1;
   }
@@ -187,44 +205,92 @@ int RunGame(const Options& options) {
                  }};
   }
   StartScenes(setup);
+  Options runOptions = options;
 #if VR_HAS_HOST
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
+  std::optional<AutoplayBot> autoplay;
+  if (options.autoplay) autoplay.emplace(runtime, options.levels);
+  std::optional<ReplayPlayer> replayPlayer;
+  if (recording) replayPlayer.emplace(runtime, std::move(*recording));
   EventSystem events(runtime);
   std::unique_ptr<WindowHost> host;
-  if (options.headless) Screen::SetSize(options.width, options.height);  // the window host sets it otherwise
+  if (options.headless)
+    Screen::SetSize(options.width, options.height);  // the window host sets it otherwise
+  if (replayPlayer && options.headless)
+    Screen::SetSize(replayPlayer->recording().width, replayPlayer->recording().height);
+  // The recording sees every event where it enters the event system, whatever queued it.
+  std::unique_ptr<InputRecorder> recorder;
+  if (options.recordPath) {
+    std::string error;
+    recorder = InputRecorder::Open(*options.recordPath, Application::version(), seed,
+                                   Screen::width(), Screen::height(), &error);
+    if (!recorder) {
+      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      return 1;
+    }
+    recorder->Attach(events, runtime);
+  }
+  // A replay stops where its recording ended, unless told otherwise.
+  if (replayPlayer && !options.frames && !options.seconds && replayPlayer->recording().end)
+    runOptions.frames = replayPlayer->recording().end->first;
   if (!options.headless) {
-    host = OpenWindow(options, runtime, events);
+    host = OpenWindow(runOptions, runtime, events);
     if (!host) return 1;
   }
 #else
   if (!options.headless) Log::Info("No window host in this build yet; running headless.");
 #endif
+  bool screenshotSaved = true;  // false fails the run
 #if VR_HAS_HOST
-  bool screenshotSaved = true;
   if (host) {
-    screenshotSaved = RunInWindow(*host, options);  // the window host runs the frames
+    screenshotSaved = RunInWindow(*host, runOptions);  // the window host runs the frames
   } else
 #endif
   {
-    // One fixed frame, with the state hash printed every --hash-every frames.
+    // One fixed frame, with the state hash printed every --hash-every frames, recorded
+    // (every frame unless --hash-every says otherwise) or checked against a recording.
+    bool diverged = false;
     auto tick = [&] {
       runtime.TickFixed();
       const uint64_t frame = runtime.time().frameCount;
-      if (options.hashEvery && frame % *options.hashEvery == 0)
-        std::printf("frame %" PRIu64 " hash %016" PRIx64 "\n", frame, runtime.StateHash());
+      const bool due = options.hashEvery && frame % *options.hashEvery == 0;
+#if VR_HAS_HOST
+      if (recorder && (!options.hashEvery || due)) recorder->Hash(frame, runtime.StateHash());
+      std::string error;
+      if (replayPlayer && !replayPlayer->CheckHash(frame, runtime.StateHash(), &error)) {
+        Log::Error(error);
+        diverged = true;
+      }
+#endif
+      if (due) std::printf("frame %" PRIu64 " hash %016" PRIx64 "\n", frame, runtime.StateHash());
     };
-    if (options.frames) {
-      for (uint64_t i = 0; i < *options.frames && !runtime.hasQuit(); ++i) tick();
-    } else if (options.seconds) {
-      const double target = runtime.time().unscaledTime + *options.seconds - 1e-9;
-      while (runtime.time().unscaledTime < target && !runtime.hasQuit()) tick();
+    if (runOptions.frames) {
+      for (uint64_t i = 0; i < *runOptions.frames && !runtime.hasQuit() && !diverged; ++i) tick();
+    } else if (runOptions.seconds) {
+      const double target = runtime.time().unscaledTime + *runOptions.seconds - 1e-9;
+      while (runtime.time().unscaledTime < target && !runtime.hasQuit() && !diverged) tick();
     } else {
-      while (!runtime.hasQuit()) tick();
+      while (!runtime.hasQuit() && !diverged) tick();
     }
+    if (diverged) screenshotSaved = false;  // the run fails
   }
   runtime.Quit();
+  bool autoplayFailed = false;
+#if VR_HAS_HOST
+  if (autoplay) {
+    std::fputs(autoplay->Report().c_str(), stdout);
+    autoplayFailed = !autoplay->succeeded();
+  }
+  if (recorder) {
+    std::string error;
+    if (!recorder->End(runtime.time().frameCount, runtime.StateHash(), &error)) {
+      Log::Error(error);
+      screenshotSaved = false;
+    }
+  }
+#endif
 
   const TimeState& t = runtime.time();
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
@@ -234,7 +300,7 @@ int RunGame(const Options& options) {
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   if (!screenshotSaved) return 1;
-  return options.strict && errors > 0 ? 1 : 0;
+  return options.strict && (errors > 0 || autoplayFailed) ? 1 : 0;
 }
 
 }  // namespace App

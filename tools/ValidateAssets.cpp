@@ -1,14 +1,14 @@
 // validate-assets: loads every data file under an assets folder the way the game does and
-// reports every error; exits 1 when there is any, 2 when it cannot run.
+// reports every error, then runs the game's start-up on them; exits 1 when there is any,
+// 2 when it cannot run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "platform/app/Log.h"
-#include "platform/assets/AssetDatabase.h"
 #include "platform/engine/Runtime.h"
+#include "tools/AssetCheck.h"
 #include "tools/AssetTypes.h"
 #include "tools/TypeTable.h"
 
@@ -22,28 +22,16 @@ int Run(const std::filesystem::path& root) {
   }
   // Errors are printed once each below; the log would repeat them.
   Platform::Log::SetConsoleEnabled(false);
-  Platform::Runtime runtime;
-  Tools::RegisterAssetTypes();
-  Platform::AssetDatabase assets(root);
-  // The checks across files look at everything before they report.
-  assets.SetDeferredChecks(true);
-  size_t checked = assets.CheckEverything();
-  assets.ReportChecks();
-
-  std::set<std::string> printed;
-  for (const Platform::LoadError& error : assets.errors()) {
-    std::string line = error.Message();
-    if (printed.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
-  }
-  std::set<std::string> warned;
-  for (const Platform::LoadError& warning : assets.warnings()) {
-    std::string line = Platform::WarningMessage(warning);
-    if (warned.insert(line).second) std::fprintf(stderr, "warning: %s\n", line.c_str());
-  }
-  std::printf("validate-assets: %zu data file%s under '%s', %zu error%s, %zu warning%s.\n",
-              checked, checked == 1 ? "" : "s", root.string().c_str(), printed.size(),
-              printed.size() == 1 ? "" : "s", warned.size(), warned.size() == 1 ? "" : "s");
-  return printed.empty() ? 0 : 1;
+  const Tools::AssetCheckResult result = Tools::CheckAssets(root);
+  for (const std::string& line : result.errors) std::fprintf(stderr, "%s\n", line.c_str());
+  for (const std::string& line : result.warnings)
+    std::fprintf(stderr, "warning: %s\n", line.c_str());
+  const size_t checked = result.filesChecked, errors = result.errors.size(),
+               warnings = result.warnings.size();
+  std::printf("validate-assets: %zu data file%s under '%s', %zu error%s, %zu warning%s.\n", checked,
+              checked == 1 ? "" : "s", root.string().c_str(), errors, errors == 1 ? "" : "s",
+              warnings, warnings == 1 ? "" : "s");
+  return errors == 0 ? 0 : 1;
 }
 
 int ListTypes() {
@@ -66,9 +54,10 @@ int main(int argc, char** argv) {
     }
   }
   if (argc != 2 || std::string(argv[1]) == "--help" || std::string(argv[1]).rfind("--", 0) == 0) {
-    std::fprintf(stderr,
-                 "usage: validate-assets ASSETS_FOLDER\n"
-                 "       validate-assets --list-types   (the fields of every type data may name)\n");
+    std::fprintf(
+        stderr,
+        "usage: validate-assets ASSETS_FOLDER\n"
+        "       validate-assets --list-types   (the fields of every type data may name)\n");
     return 2;
   }
   try {

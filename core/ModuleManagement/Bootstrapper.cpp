@@ -2,9 +2,11 @@
 #include "core/ModuleManagement/Bootstrapper.h"
 
 #include <exception>
+#include <string>
 
 #include "core/ModuleManagement/ModuleRegistry.h"
 #include "core/Utility/BuiltInResources.h"
+#include "platform/app/Log.h"
 #include "platform/engine/Errors.h"
 
 namespace Talvo::Hestor::Common::ModuleManagement {
@@ -13,9 +15,25 @@ void Bootstrapper::Bootstrap() {
   ModuleRegistry::Load().Bootstrap();
 }
 
+namespace {
+
+// An empty list brings nothing up, and nothing says so later but a missing module; logged
+// as load errors are, with the file and the JSON path. (An asset listed twice is the
+// bootstrap's to judge: a singleton throws, a plain module starts twice.)
+void CheckModuleList(const ModuleRegistry& registry) {
+  if (!registry.modules.empty()) return;
+  const std::string file =
+      registry.path().empty() ? std::string(ModuleRegistry::StaticTypeName()) : registry.path();
+  Platform::Log::Error("Failed to bootstrap '" + file +
+                       "': /modules: expected at least one module, found an empty list.");
+}
+
+}  // namespace
+
 void Bootstrapper::RunStartupEntry(Platform::AssetDatabase& resources) {
   Utility::BuiltInResources::Install(&resources);
   try {
+    CheckModuleList(ModuleRegistry::Load());
     Bootstrap();
   } catch (...) {
     Platform::ReportException("Bootstrap", "Bootstrapper", std::current_exception());

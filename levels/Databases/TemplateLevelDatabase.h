@@ -23,6 +23,9 @@ class TemplateLevelDatabase final
     levels_ = std::move(levels);
   }
 
+  // The base's start-up checks, then every level must name its template: a level without
+  // one would fail only when it is reached.
+  void Init() override;
   void Reflect(Platform::Visitor& v) override;
 
  private:

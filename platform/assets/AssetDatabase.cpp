@@ -574,6 +574,14 @@ size_t AssetDatabase::CheckEverything() {
       errors_.push_back(std::move(error));
       continue;
     }
+    // Files on disk may be something no read can take (a FIFO, a link that leads nowhere).
+    const auto* directory = dynamic_cast<const DirectoryAssetSource*>(source_.get());
+    if (directory && !directory->Readable(path, found)) {
+      LoadError error{path, "", "expected a file that can be read, found " + found};
+      Log::Error(error.Message());
+      errors_.push_back(std::move(error));
+      continue;
+    }
     const bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
     // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game data.
     const bool toolInput = path.rfind("audio/", 0) == 0;

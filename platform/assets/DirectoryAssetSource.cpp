@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
+
+#include <unistd.h>
 #include <sstream>
 
 namespace Platform {
@@ -25,6 +27,27 @@ bool DirectoryAssetSource::StaysInside(const std::string& path, std::string& fou
     return false;
   }
   return true;
+}
+
+bool DirectoryAssetSource::Readable(const std::string& path, std::string& found) const {
+  const fs::path full = root_ / path;
+  std::error_code ec;
+  const fs::file_status status = fs::status(full, ec);
+  if (!fs::exists(status)) {
+    found = fs::is_symlink(fs::symlink_status(full, ec)) ? "a link that leads nowhere"
+                                                         : "nothing there";
+    return false;
+  }
+  if (fs::is_regular_file(status)) {
+    if (::access(full.c_str(), R_OK) == 0) return true;
+    found = "a file that cannot be read";
+    return false;
+  }
+  if (fs::is_directory(status)) return true;  // a link to a folder; its files are listed
+  found = fs::is_fifo(status)     ? "a FIFO"
+          : fs::is_socket(status) ? "a socket"
+                                  : "something that is not a file";
+  return false;
 }
 
 std::optional<std::string> DirectoryAssetSource::Read(const std::string& path,
@@ -61,8 +84,8 @@ std::vector<std::string> DirectoryAssetSource::List(const std::string& folder) c
        end;
        !ec && it != end; it.increment(ec)) {
     const fs::directory_entry& entry = *it;
-    bool link = entry.is_symlink(ec);
-    if (!link && !entry.is_regular_file(ec)) continue;
+    // Everything but folders: what cannot be read is reported, not skipped.
+    if (!entry.is_symlink(ec) && entry.is_directory(ec)) continue;
     out.push_back(entry.path().lexically_relative(root_).generic_string());
   }
   std::sort(out.begin(), out.end());

@@ -1,6 +1,7 @@
 // A strict recursive-descent JSON parser into an arena. Nesting is bounded so that data
 // cannot exhaust the stack; strings are checked to be UTF-8.
 #include "platform/assets/JsonValue.h"
+#include "platform/assets/EchoNumber.h"
 
 #include <clocale>
 #include <cmath>
@@ -202,7 +203,7 @@ class JsonParser {
     double value = std::strtod(token.c_str(), nullptr);
     if (!std::isfinite(value)) {
       p_ = start;
-      return Fail("expected a number that fits a double, found " + std::string(out.text()));
+      return Fail("expected a number that fits a double, found " + EchoNumber(out.text()));
     }
     out.type_ = JsonValue::Type::Float;
     out.float_ = value;
@@ -484,6 +485,13 @@ std::unique_ptr<JsonDocument> JsonDocument::Parse(std::string text, Error& error
   JsonParser parser(*document, error);
   if (!parser.Run()) return nullptr;
   return document;
+}
+
+std::string EchoNumber(std::string_view text) {
+  constexpr size_t kLimit = 40;
+  if (text.size() <= kLimit) return std::string(text);
+  return std::string(text.substr(0, kLimit - 3)) + "... (a number of " +
+         std::to_string(text.size()) + " characters)";
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 // Paths, error recording and id look-up shared by the loaders.
 #include "platform/assets/LoadContext.h"
+#include "platform/assets/EchoNumber.h"
 
 #include <cctype>
 
@@ -98,7 +99,7 @@ std::string DescribeJson(const JsonValue& value) {
     case JsonValue::Type::Integer:
     case JsonValue::Type::Unsigned:
     case JsonValue::Type::Float:
-      return std::string(value.text());
+      return EchoNumber(value.text());
     case JsonValue::Type::String:
       return QuoteJson(value.String());
     case JsonValue::Type::Array:

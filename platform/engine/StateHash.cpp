@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
@@ -45,13 +46,25 @@ class Hasher {
   uint64_t h_ = 0xcbf29ce484222325ull;
 };
 
-void HashObject(const SceneObject& o, Hasher& h, Runtime::StateWriter writer, std::string& scratch) {
+// Development tools (the debug menu and its trigger) exist in development builds only; they
+// carry this tag so that a development and a release build of one run hash alike.
+bool Hashed(const SceneObject& o) {
+  return !o.CompareTag("DevelopmentOnly");
+}
+
+size_t HashedCount(const std::vector<SceneObject*>& objects) {
+  size_t n = 0;
+  for (const SceneObject* o : objects) n += Hashed(*o) ? 1 : 0;
+  return n;
+}
+
+void HashObject(const SceneObject& o, Hasher& h, Runtime::StateWriter writer,
+                std::string& scratch) {
   h.Text(o.name());
   h.U64(o.activeSelf() ? 1 : 0);
-  const Transform& t = o.transform();
-  const Vector3 p = t.position();
-  const Quaternion q = t.rotation();
-  for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) h.Rounded(v);
+  // Fields before the pose: reading a field may bring a lazily kept pose up to date (a UI
+  // element's anchored position moves its Transform when the parent was resized), and
+  // the hash must read the same state on its first call as on every later one.
   h.U64(o.components().size());
   for (const auto& c : o.components()) {
     h.Text(c->GetTypeName());
@@ -62,8 +75,15 @@ void HashObject(const SceneObject& o, Hasher& h, Runtime::StateWriter writer, st
       h.Text(scratch);
     }
   }
-  h.U64(o.children().size());
-  for (const auto& child : o.children()) HashObject(*child, h, writer, scratch);
+  const Transform& t = o.transform();
+  const Vector3 p = t.position();
+  const Quaternion q = t.rotation();
+  for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) h.Rounded(v);
+  size_t children = 0;
+  for (const auto& child : o.children()) children += Hashed(*child) ? 1 : 0;
+  h.U64(children);
+  for (const auto& child : o.children())
+    if (Hashed(*child)) HashObject(*child, h, writer, scratch);
 }
 
 }  // namespace
@@ -75,8 +95,9 @@ uint64_t Runtime::StateHash() const {
   for (Scene* scene : scenes.LiveScenes()) {
     h.Text(scene->path());
     const auto roots = scene->GetRootObjects();
-    h.U64(roots.size());
-    for (SceneObject* root : roots) HashObject(*root, h, stateWriter_, scratch);
+    h.U64(HashedCount(roots));
+    for (SceneObject* root : roots)
+      if (Hashed(*root)) HashObject(*root, h, stateWriter_, scratch);
   }
   const Random::State r = Random::state();
   for (int32_t word : {r.s0, r.s1, r.s2, r.s3}) h.U64(static_cast<uint32_t>(word));

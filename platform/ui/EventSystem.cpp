@@ -98,7 +98,10 @@ void EventSystem::Step(FramePhase phase) {
   // Events queued by handlers while delivering wait for the next frame.
   std::deque<InputEvent> batch;
   batch.swap(queue_);
-  for (const InputEvent& e : batch) Deliver(e);
+  for (const InputEvent& e : batch) {
+    if (observer_) observer_(e);
+    Deliver(e);
+  }
 }
 
 void EventSystem::Deliver(const InputEvent& e) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,6 +34,11 @@ class EventSystem final : public FrameSystem {
 
   void Enqueue(InputEvent event);
   size_t queuedCount() const { return queue_.size(); }
+  // Sees every event as it is delivered, from whichever source queued it (a recording of
+  // the run's input); none by default.
+  void SetDeliveryObserver(std::function<void(const InputEvent&)> observer) {
+    observer_ = std::move(observer);
+  }
   void Step(FramePhase phase) override;
 
   // The graphics under a screen point, top-most first: canvases by sorting order
@@ -77,6 +83,7 @@ class EventSystem final : public FrameSystem {
   Runtime& runtime_;
   EventSystem* previous_ = nullptr;
   std::deque<InputEvent> queue_;
+  std::function<void(const InputEvent&)> observer_;
   std::map<int32_t, PointerEventData> pointers_;
   Ref<SceneObject> selected_;
   std::set<Key> down_, up_, held_;

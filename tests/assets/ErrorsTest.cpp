@@ -55,6 +55,14 @@ const std::vector<Case>& Cases() {
        {"s.asset.json", "",
         "Failed to load 's.asset.json': expected valid JSON, found a syntax error at line 1, "
         "column 31 (expected a number that fits a double, found 1e400)."}},
+      {"a 20 MB number, echoed cut to a readable length",
+       {{"s.asset.json",
+         R"({"type": "Settings", "level": 1)" + std::string(20'000'000, '0') + "}"}},
+       "s.asset.json",
+       {"s.asset.json", "",
+        "Failed to load 's.asset.json': expected valid JSON, found a syntax error at line 1, "
+        "column 31 (expected a number that fits a double, found "
+        "1000000000000000000000000000000000000... (a number of 20000001 characters))."}},
       {"value of the wrong kind",
        {{"levels/level03.template.json", kLevel03}},
        "levels/level03.template.json",

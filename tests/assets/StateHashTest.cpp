@@ -88,4 +88,18 @@ TEST_F(StateHashTest, OneChangeShowsInTheHash) {
   EXPECT_EQ(tiny[4], base[4]) << "a pose change below 1e-4 does not count";
 }
 
+TEST_F(StateHashTest, DevelopmentToolsDoNotCount) {
+  // A development build has the debug menu's objects, a release build has not; a run of
+  // each must hash alike.
+  const auto base = Hashes(10);
+  const auto withTools = Hashes(10, 4, [](Wanderer& w) {
+    SceneObject& menu = SceneObject::Create("DebugMenu");
+    menu.SetTag("DevelopmentOnly");
+    SceneObject::Create("Button", &menu.transform());
+    SceneObject& underGame = SceneObject::Create("Trigger", &w.transform());
+    underGame.SetTag("DevelopmentOnly");
+  });
+  EXPECT_EQ(withTools, base);
+}
+
 }  // namespace

@@ -84,6 +84,22 @@ try {
   for (let x = 120; x <= 420; x += 15) await page.touchscreen.touchMove(x, 700);
   await page.touchscreen.touchEnd();
   await new Promise((r) => setTimeout(r, 1500));
+  // The figure: mean and 99th-percentile time between the page's animation frames while a
+  // level runs (the game draws once per animation frame).
+  const frameTimes = await page.evaluate(() => new Promise((done) => {
+    const times = [];
+    let last = performance.now();
+    const step = (now) => {
+      times.push(now - last);
+      last = now;
+      if (times.length < 180) requestAnimationFrame(step); else done(times);
+    };
+    requestAnimationFrame(step);
+  }));
+  frameTimes.sort((a, b) => a - b);
+  const mean = frameTimes.reduce((a, b) => a + b, 0) / frameTimes.length;
+  console.log(`figure: level 1 in headless Chromium: mean frame ${mean.toFixed(2)} ms, ` +
+              `p99 ${frameTimes[Math.floor(frameTimes.length * 0.99)].toFixed(2)} ms over ${frameTimes.length} frames`);
   const after = await page.screenshot({ encoding: "binary" });
   if (screenshotPath) await page.screenshot({ path: screenshotPath });
   check("the picture changed after a tap and a drag", Buffer.compare(before, after) !== 0);

@@ -1,0 +1,354 @@
+// Writing, reading and playing recordings of a run's input.
+#include "app/Replay.h"
+
+#include <cerrno>
+#include <cinttypes>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "platform/ui/EventSystem.h"
+
+namespace App {
+namespace {
+
+using Platform::InputEvent;
+using Platform::Key;
+
+constexpr const char* kFormat = "volleyrun-record 1";
+
+struct KeyName {
+  Key key;
+  const char* name;
+};
+constexpr KeyName kKeys[] = {{Key::Space, "space"},   {Key::Return, "return"},
+                             {Key::Escape, "escape"}, {Key::Backspace, "backspace"},
+                             {Key::Tab, "tab"},       {Key::Left, "left"},
+                             {Key::Right, "right"},   {Key::Up, "up"},
+                             {Key::Down, "down"},     {Key::Unknown, "unknown"}};
+
+const char* NameOf(Key key) {
+  for (const KeyName& k : kKeys)
+    if (k.key == key) return k.name;
+  return "unknown";
+}
+
+std::optional<Key> KeyNamed(const std::string& name) {
+  for (const KeyName& k : kKeys)
+    if (name == k.name) return k.key;
+  return std::nullopt;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+bool ParseU64(const std::string& text, uint64_t& out, int base = 10) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long v = std::strtoull(text.c_str(), &end, base);
+  if (errno != 0 || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+bool ParseI32(const std::string& text, int32_t& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < std::numeric_limits<int32_t>::min() ||
+      v > std::numeric_limits<int32_t>::max())
+    return false;
+  out = static_cast<int32_t>(v);
+  return true;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  float v = std::strtof(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool ParseHexBytes(const std::string& text, std::string& out) {
+  if (text.size() % 2 != 0) return false;
+  out.clear();
+  for (size_t i = 0; i < text.size(); i += 2) {
+    uint64_t byte = 0;
+    if (!ParseU64(text.substr(i, 2), byte, 16)) return false;
+    out += static_cast<char>(byte);
+  }
+  return true;
+}
+
+std::string HexBytes(const std::string& text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    out += hex[u >> 4];
+    out += hex[u & 15];
+  }
+  return out;
+}
+
+std::string EventLine(uint64_t frame, const InputEvent& e) {
+  char line[128];
+  const char* pointer = nullptr;
+  switch (e.kind) {
+    case InputEvent::Kind::PointerDown:
+      pointer = "down";
+      break;
+    case InputEvent::Kind::PointerMove:
+      pointer = "move";
+      break;
+    case InputEvent::Kind::PointerUp:
+      pointer = "up";
+      break;
+    case InputEvent::Kind::PointerCancel:
+      std::snprintf(line, sizeof(line), "%" PRIu64 " cancel %" PRId32 "\n", frame, e.pointerId);
+      return line;
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp:
+      std::snprintf(line, sizeof(line), "%" PRIu64 " %s %s\n", frame,
+                    e.kind == InputEvent::Kind::KeyDown ? "key-down" : "key-up", NameOf(e.key));
+      return line;
+    case InputEvent::Kind::Text:
+      return std::to_string(frame) + " text " + HexBytes(e.text) + "\n";
+  }
+  // Nine significant digits give back the same float.
+  std::snprintf(line, sizeof(line), "%" PRIu64 " %s %" PRId32 " %.9g %.9g\n", frame, pointer,
+                e.pointerId, static_cast<double>(e.position.x), static_cast<double>(e.position.y));
+  return line;
+}
+
+}  // namespace
+
+std::optional<Recording> ParseRecording(std::string_view text, const std::string& path,
+                                        const std::string& buildVersion, std::string* error) {
+  Recording r;
+  r.path = path;
+  bool haveVersion = false, haveSeed = false;
+  uint64_t lastFrame = 0;
+  int lineNumber = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line(text.substr(at, end - at));
+    at = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto fail = [&](const std::string& what) -> std::optional<Recording> {
+      if (error) {
+        *error = "Failed to read the recording '" + path + "': line " + std::to_string(lineNumber) +
+                 ": " + what + ".";
+      }
+      return std::nullopt;
+    };
+    if (lineNumber == 1) {
+      if (line != kFormat)
+        return fail(std::string("expected \"") + kFormat + "\", found \"" + line.substr(0, 60) +
+                    "\"");
+      continue;
+    }
+    std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#') continue;
+    if (r.end) return fail("expected nothing after the end line, found \"" + w[0] + "\"");
+    if (w[0] == "version") {
+      const std::string version = line.size() > 8 ? line.substr(8) : "";
+      if (version != buildVersion)
+        return fail("recorded by version \"" + version.substr(0, 60) + "\", this is version \"" +
+                    buildVersion + "\"; replay it with that build");
+      r.version = version;
+      haveVersion = true;
+      continue;
+    }
+    if (!haveVersion) return fail("expected the version line before \"" + w[0] + "\"");
+    if (w[0] == "seed") {
+      if (w.size() != 2 || !ParseI32(w[1], r.seed))
+        return fail("expected \"seed N\" with a 32-bit integer, found \"" + line.substr(0, 60) +
+                    "\"");
+      haveSeed = true;
+      continue;
+    }
+    if (w[0] == "screen") {
+      if (w.size() != 3 || !ParseI32(w[1], r.width) || !ParseI32(w[2], r.height) || r.width < 1 ||
+          r.height < 1 || r.width > 16384 || r.height > 16384)
+        return fail("expected \"screen W H\" in pixels from 1 to 16384, found \"" +
+                    line.substr(0, 60) + "\"");
+      continue;
+    }
+    if (w[0] == "hash" || w[0] == "end") {
+      uint64_t frame = 0, hash = 0;
+      if (w.size() != 3 || !ParseU64(w[1], frame) || w[2].size() != 16 || !ParseU64(w[2], hash, 16))
+        return fail("expected \"" + w[0] + " FRAME HASH\" with 16 hex digits, found \"" +
+                    line.substr(0, 60) + "\"");
+      const bool sameFrame = !r.hashes.empty() && frame == r.hashes.back().first;
+      if (w[0] == "end" && sameFrame && hash != r.hashes.back().second)
+        return fail("the end hash of frame " + w[1] + " differs from its hash line");
+      if (!r.hashes.empty() && frame <= r.hashes.back().first && !(w[0] == "end" && sameFrame))
+        return fail("the hash of frame " + w[1] + " comes after that of frame " +
+                    std::to_string(r.hashes.back().first));
+      if (!sameFrame) r.hashes.emplace_back(frame, hash);
+      if (w[0] == "end") r.end = std::make_pair(frame, hash);
+      continue;
+    }
+    // An event: FRAME KIND ...
+    RecordedEvent e;
+    if (!ParseU64(w[0], e.frame))
+      return fail("expected a frame number or a record name, found \"" + w[0].substr(0, 60) + "\"");
+    if (e.frame < lastFrame)
+      return fail("frame " + w[0] + " is earlier than the line before (frame " +
+                  std::to_string(lastFrame) + ")");
+    if (w.size() < 2) return fail("expected an event after the frame number");
+    const std::string& kind = w[1];
+    if (kind == "down" || kind == "move" || kind == "up") {
+      float x = 0, y = 0;
+      if (w.size() != 5 || !ParseI32(w[2], e.event.pointerId) || !ParseFloat(w[3], x) ||
+          !ParseFloat(w[4], y))
+        return fail("expected \"FRAME " + kind + " ID X Y\", found \"" + line.substr(0, 60) + "\"");
+      e.event = kind == "down"   ? InputEvent::Down(e.event.pointerId, {x, y})
+                : kind == "move" ? InputEvent::Move(e.event.pointerId, {x, y})
+                                 : InputEvent::Up(e.event.pointerId, {x, y});
+    } else if (kind == "cancel") {
+      int32_t id = 0;
+      if (w.size() != 3 || !ParseI32(w[2], id))
+        return fail("expected \"FRAME cancel ID\", found \"" + line.substr(0, 60) + "\"");
+      e.event = InputEvent::Cancel(id);
+    } else if (kind == "key-down" || kind == "key-up") {
+      std::optional<Key> key = w.size() == 3 ? KeyNamed(w[2]) : std::nullopt;
+      if (!key)
+        return fail("expected \"FRAME " + kind + " KEY\" with a key name, found \"" +
+                    line.substr(0, 60) + "\"");
+      e.event = kind == "key-down" ? InputEvent::KeyPress(*key) : InputEvent::KeyRelease(*key);
+    } else if (kind == "text") {
+      std::string bytes;
+      if (w.size() != 3 || !ParseHexBytes(w[2], bytes))
+        return fail("expected \"FRAME text HEX\", found \"" + line.substr(0, 60) + "\"");
+      e.event = InputEvent::TextInput(bytes);
+    } else {
+      return fail("expected down, move, up, cancel, key-down, key-up or text, found \"" +
+                  kind.substr(0, 60) + "\"");
+    }
+    lastFrame = e.frame;
+    r.events.push_back(std::move(e));
+  }
+  auto failAtEnd = [&](const std::string& what) -> std::optional<Recording> {
+    if (error)
+      *error = "Failed to read the recording '" + path + "': line " + std::to_string(lineNumber) +
+               ": " + what + ".";
+    return std::nullopt;
+  };
+  if (lineNumber == 0)
+    return failAtEnd("expected \"" + std::string(kFormat) + "\", found an empty file");
+  if (!haveVersion || !haveSeed)
+    return failAtEnd("expected the version and seed lines, found the end of the file");
+  if (!r.end)
+    return failAtEnd(
+        "expected the end line, found the end of the file (the recording was cut short)");
+  return r;
+}
+
+std::optional<Recording> LoadRecording(const std::string& path, const std::string& buildVersion,
+                                       std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "Failed to read the recording '" + path + "': the file cannot be opened.";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseRecording(text.str(), path, buildVersion, error);
+}
+
+std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path,
+                                                   const std::string& version, int32_t seed,
+                                                   int32_t width, int32_t height,
+                                                   std::string* error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    if (error)
+      *error = "Failed to write the recording '" + path + "': " + std::strerror(errno) + ".";
+    return nullptr;
+  }
+  std::fprintf(file, "%s\nversion %s\nseed %" PRId32 "\nscreen %" PRId32 " %" PRId32 "\n", kFormat,
+               version.c_str(), seed, width, height);
+  return std::unique_ptr<InputRecorder>(new InputRecorder(file, path));
+}
+
+InputRecorder::~InputRecorder() {
+  if (file_) std::fclose(file_);
+}
+
+void InputRecorder::Attach(Platform::EventSystem& events, Platform::Runtime& runtime) {
+  events.SetDeliveryObserver([this, &runtime](const InputEvent& e) {
+    std::fputs(EventLine(runtime.time().frameCount, e).c_str(), file_);
+  });
+}
+
+void InputRecorder::Hash(uint64_t frame, uint64_t hash) {
+  std::fprintf(file_, "hash %" PRIu64 " %016" PRIx64 "\n", frame, hash);
+}
+
+bool InputRecorder::End(uint64_t frame, uint64_t hash, std::string* error) {
+  std::fprintf(file_, "end %" PRIu64 " %016" PRIx64 "\n", frame, hash);
+  const bool failed = std::ferror(file_) != 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (failed || !closed) {
+    if (error)
+      *error = "Failed to write the recording '" + path_ + "': the file could not be completed.";
+    return false;
+  }
+  return true;
+}
+
+ReplayPlayer::ReplayPlayer(Platform::Runtime& runtime, Recording recording)
+    : runtime_(runtime), recording_(std::move(recording)) {
+  runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputSources);
+}
+
+ReplayPlayer::~ReplayPlayer() {
+  runtime_.RemoveSystem(this);
+}
+
+void ReplayPlayer::Step(Platform::FramePhase) {
+  Platform::EventSystem* events = Platform::EventSystem::current();
+  if (!events) return;
+  const uint64_t frame = runtime_.time().frameCount;
+  for (; next_ < recording_.events.size() && recording_.events[next_].frame <= frame; ++next_)
+    events->Enqueue(recording_.events[next_].event);
+}
+
+bool ReplayPlayer::CheckHash(uint64_t frame, uint64_t hash, std::string* error) {
+  const auto& hashes = recording_.hashes;
+  while (nextHash_ < hashes.size() && hashes[nextHash_].first < frame) ++nextHash_;
+  if (nextHash_ >= hashes.size() || hashes[nextHash_].first != frame) return true;
+  const uint64_t recorded = hashes[nextHash_].second;
+  if (recorded == hash) return true;
+  if (error) {
+    char text[96];
+    std::snprintf(text, sizeof(text),
+                  "the state hash after frame %" PRIu64 " is %016" PRIx64
+                  ", the recording has %016" PRIx64,
+                  frame, hash, recorded);
+    *error = "Failed to replay '" + recording_.path + "': " + text +
+             " (the runs diverge at this frame or before it).";
+  }
+  return false;
+}
+
+}  // namespace App

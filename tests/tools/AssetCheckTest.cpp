@@ -1,0 +1,181 @@
+// The validator on small asset folders: each fault that stops the game's start-up is
+// reported, with the file and the JSON path, and so is a file that cannot be read.
+#include "tools/AssetCheck.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "core/ModuleManagement/ModuleResets.h"
+#include "platform/app/Application.h"
+#include "platform/app/Log.h"
+#include "platform/prefs/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+const char* const kLocator = R"({"asset": "modules/LevelServiceLocator.asset.json"})";
+const char* const kStartup = R"({"asset": "modules/StartupConfigurator.asset.json"})";
+const char* const kDatabase = R"({"asset": "modules/TemplateLevelDatabase.asset.json"})";
+const char* const kLoader = R"({"asset": "modules/TemplateLevelLoader.asset.json"})";
+
+std::string Registry(const std::string& modules) {
+  return R"({"type": "ModuleRegistry", "modules": [)" + modules + "]}";
+}
+
+// A folder that starts: a start-up preset, the level modules and one level.
+Files GoodFolder() {
+  const std::string all =
+      std::string(kStartup) + ", " + kLocator + ", " + kDatabase + ", " + kLoader;
+  return {
+      {"resources/ModuleRegistry.asset.json", Registry(all)},
+      {"modules/Preset.asset.json",
+       R"({"type": "StartupConfigurationPreset", "TargetFrameRate": 60})"},
+      {"modules/StartupConfigurator.asset.json",
+       R"({"type": "StartupConfigurator", "fallbackPreset": {"asset": "modules/Preset.asset.json"},
+           "platformPresets": {"LinuxPlayer": {"asset": "modules/Preset.asset.json"}}})"},
+      {"modules/LevelServiceLocator.asset.json", R"({"type": "LevelServiceLocator"})"},
+      {"modules/TemplateLevelDatabase.asset.json",
+       R"({"type": "TemplateLevelDatabase",
+           "Levels": [{"template": {"asset": "levels/level01.template.json"}}]})"},
+      {"modules/TemplateLevelLoader.asset.json", R"({"type": "TemplateLevelLoader"})"},
+      {"levels/level01.template.json",
+       R"({"name": "Level 1", "objects": [{"id": 1, "name": "Level 1", "components": []}]})"},
+  };
+}
+
+class AssetCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("vr-asset-check-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Platform::Log::SetConsoleEnabled(false);
+  }
+  void TearDown() override {
+    Reset();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  static void Reset() {
+    Talvo::Hestor::Common::ModuleManagement::ModuleResets::ResetAllForTests();
+    Platform::Settings::ResetForTests();
+    Platform::Application::ResetForTests();
+    Platform::Log::ResetForTests();
+    Platform::Log::SetConsoleEnabled(false);
+  }
+  // Writes `files` into a fresh folder and checks it.
+  Tools::AssetCheckResult Check(const Files& files) {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    fs::create_directories(root_);
+    for (const auto& [path, text] : files) {
+      fs::create_directories((root_ / path).parent_path());
+      std::ofstream(root_ / path) << text;
+    }
+    Reset();
+    return Tools::CheckAssets(root_);
+  }
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+  }
+  fs::path root_;
+};
+
+TEST_F(AssetCheckTest, AFolderThatStartsHasNoErrors) {
+  const Tools::AssetCheckResult result = Check(GoodFolder());
+  EXPECT_EQ(Joined(result.errors), "");
+  EXPECT_EQ(result.filesChecked, GoodFolder().size());
+}
+
+TEST_F(AssetCheckTest, WhatStopsTheStartUpIsReported) {
+  struct Case {
+    const char* name;
+    Files changes;  // an empty text removes the file
+    std::string expected;
+  };
+  const std::string registry = "resources/ModuleRegistry.asset.json";
+  const std::vector<Case> cases = {
+      {"an empty module list",
+       {{registry, Registry("")}},
+       "Failed to bootstrap 'resources/ModuleRegistry.asset.json': /modules: expected at least "
+       "one module, found an empty list."},
+      {"a null module list",
+       {{registry, R"({"type": "ModuleRegistry", "modules": null})"}},
+       "resources/ModuleRegistry.asset.json"},
+      {"a null entry",
+       {{registry, Registry(std::string(kStartup) + ", null, " + kLocator)}},
+       "ModuleRegistry.modules[1] is not set"},
+      {"a module listed twice",
+       {{registry, Registry(std::string(kStartup) + ", " + kLocator + ", " + kDatabase + ", " +
+                            kLocator + ", " + kLoader)}},
+       "An instance of LevelServiceLocator was already registered!"},
+      {"the loader before the locator (a misordered list)",
+       {{registry,
+         Registry(std::string(kStartup) + ", " + kLoader + ", " + kLocator + ", " + kDatabase)}},
+       "Failed to run Bootstrap on 'Bootstrapper': No instances of LevelServiceLocator is "
+       "registered!"},
+      {"a second registry",
+       {{"resources/Spare.asset.json",
+         R"({"type": "ModuleRegistry", "name": "ModuleRegistry", "modules": [)" +
+             std::string(kLocator) + "]}"}},
+       "Multiple instances of ModuleRegistry found!"},
+      {"no resources folder",
+       {{registry, ""}},
+       "Failed to load 'resources/': expected the folder of the built-in resources, found "
+       "nothing there."},
+      {"a null level template",
+       {{"modules/TemplateLevelDatabase.asset.json",
+         R"({"type": "TemplateLevelDatabase", "Levels": [{"template": null}]})"}},
+       "Failed to check the levels of 'modules/TemplateLevelDatabase.asset.json': "
+       "/Levels/0/template: expected an object template, found none."},
+      {"an empty level list",
+       {{"modules/TemplateLevelDatabase.asset.json",
+         R"({"type": "TemplateLevelDatabase", "Levels": []})"}},
+       "TemplateLevelDatabase (base): Level count is 0."},
+      {"a null platform preset",
+       {{"modules/StartupConfigurator.asset.json",
+         R"({"type": "StartupConfigurator", "fallbackPreset": {"asset": "modules/Preset.asset.json"},
+             "platformPresets": {"LinuxPlayer": null}})"}},
+       "StartupConfigurator.platformPresets[LinuxPlayer] is not set."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files = GoodFolder();
+    for (const auto& [path, text] : c.changes) {
+      if (text.empty()) {
+        files.erase(path);
+      } else {
+        files[path] = text;
+      }
+    }
+    const std::string errors = Joined(Check(files).errors);
+    EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+  }
+}
+
+TEST_F(AssetCheckTest, AFileThatCannotBeReadIsReportedNotSkipped) {
+  Check(GoodFolder());
+  ASSERT_EQ(::mkfifo((root_ / "modules/Pipe.asset.json").c_str(), 0600), 0);
+  fs::create_symlink(root_ / "levels/gone.template.json", root_ / "levels/level02.template.json");
+  Reset();
+  const std::string errors = Joined(Tools::CheckAssets(root_).errors);
+  EXPECT_NE(errors.find("Failed to load 'modules/Pipe.asset.json': expected a file that can be "
+                        "read, found a FIFO."),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("Failed to load 'levels/level02.template.json': expected a file that "
+                        "can be read, found a link that leads nowhere."),
+            std::string::npos)
+      << errors;
+}
+
+}  // namespace
