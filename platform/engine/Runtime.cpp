@@ -90,7 +90,13 @@ void Runtime::RunFrames(uint64_t frames) {
 
 void Runtime::RunSystems(FramePhase phase) {
   if (systems_.empty()) return;
-  auto systems = systems_;
+  // A copy, since systems may add or remove systems; the scratch keeps its capacity
+  // (a nested call, should there be one, gets an empty vector of its own).
+  std::vector<SystemEntry> systems;
+  systems.swap(systemScratch_);
+  systems.clear();
+  for (const SystemEntry& e : systems_)
+    if (e.phase == phase) systems.push_back(e);
   for (const SystemEntry& entry : systems) {
     if (entry.phase != phase) continue;
     auto still = [&](const SystemEntry& e) { return e.system == entry.system && e.phase == phase; };
@@ -102,6 +108,8 @@ void Runtime::RunSystems(FramePhase phase) {
       ReportException("a frame system", "engine", std::current_exception());
     }
   }
+  systems.clear();
+  if (systemScratch_.empty()) systemScratch_.swap(systems);
 }
 
 void Runtime::AddSystem(FramePhase phase, FrameSystem* system, int order) {
@@ -133,19 +141,22 @@ void Runtime::RunStartPhase() {
     if (c->started_ || !c->enabledState_) continue;
     c->started_ = true;
     Guard("OnStart", *c, [&] { c->OnStart(); });
-    if (alive) started.push_back(c);
+    // One that disabled itself in OnStart joins when it is enabled again.
+    if (alive && c->enabledState_) started.push_back(c);
   }
   JoinUpdateList(started);
 }
 
 void Runtime::RunUpdatePass(bool late) {
+  MergeRejoining();
   updating_ = true;
   const char* operation = late ? "LateUpdate" : "Update";
-  // Components that start later join at the next start phase, so the size is fixed
-  // for this pass; destroyed ones leave a null hole.
-  const size_t n = updateList_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
+  // Components that start later join at the next start phase, so the end is fixed for
+  // this pass but for components enabled again during it (RejoinUpdateList moves the
+  // cursor and the end); disabled and destroyed ones leave a null hole.
+  updateEnd_ = updateList_.size();
+  for (updateCursor_ = 0; updateCursor_ < updateEnd_; ++updateCursor_) {
+    Component* c = updateList_[updateCursor_];
     if (!c || !c->enabledState_) continue;
     ErrorScope scope(operation, *c);
     try {
@@ -162,6 +173,7 @@ void Runtime::RunUpdatePass(bool late) {
 }
 
 void Runtime::JoinUpdateList(std::vector<Component*>& started) {
+  MergeRejoining();
   if (started.empty()) return;
   CompactUpdateList();
   auto bySequence = [](Component* a, Component* b) { return a->sequence_ < b->sequence_; };
@@ -178,10 +190,53 @@ void Runtime::JoinUpdateList(std::vector<Component*>& started) {
 }
 
 void Runtime::LeaveUpdateList(Component& component) {
+  if (component.updateSlot_ == -2) {
+    std::erase(rejoining_, &component);
+    component.updateSlot_ = -1;
+    return;
+  }
   if (component.updateSlot_ < 0) return;
   updateList_[static_cast<size_t>(component.updateSlot_)] = nullptr;
   component.updateSlot_ = -1;
   updateListHoles_ = true;
+}
+
+void Runtime::RejoinUpdateList(Component& component) {
+  if (component.updateSlot_ != -1 || !component.started_ || component.destroying_) return;
+  if (!updating_) {
+    component.updateSlot_ = -2;
+    rejoining_.push_back(&component);
+    return;
+  }
+  // In the running pass: before the first component created after it. Holes stay
+  // where they are, so the slots of everything after the insertion move up by one.
+  size_t at = 0;
+  for (size_t i = updateList_.size(); i > 0; --i) {
+    const Component* other = updateList_[i - 1];
+    if (other && other->sequence_ < component.sequence_) {
+      at = i;
+      break;
+    }
+  }
+  updateList_.insert(updateList_.begin() + static_cast<long>(at), &component);
+  for (size_t i = at; i < updateList_.size(); ++i)
+    if (updateList_[i]) updateList_[i]->updateSlot_ = static_cast<int32_t>(i);
+  if (at <= updateCursor_) ++updateCursor_;  // its turn has passed in this pass
+  ++updateEnd_;
+}
+
+void Runtime::MergeRejoining() {
+  if (rejoining_.empty()) return;
+  CompactUpdateList();
+  auto bySequence = [](Component* a, Component* b) { return a->sequence_ < b->sequence_; };
+  std::sort(rejoining_.begin(), rejoining_.end(), bySequence);
+  const size_t middle = updateList_.size();
+  updateList_.insert(updateList_.end(), rejoining_.begin(), rejoining_.end());
+  rejoining_.clear();
+  std::inplace_merge(updateList_.begin(), updateList_.begin() + static_cast<long>(middle),
+                     updateList_.end(), bySequence);
+  for (size_t i = 0; i < updateList_.size(); ++i)
+    updateList_[i]->updateSlot_ = static_cast<int32_t>(i);
 }
 
 void Runtime::CompactUpdateList() {

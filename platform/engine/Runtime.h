@@ -134,6 +134,11 @@ class Runtime {
   void ProcessDestroyQueue();
   void JoinUpdateList(std::vector<Component*>& started);
   void LeaveUpdateList(Component& component);
+  // A started component enabled again goes back to the update list in creation order:
+  // during an update pass at once (so it updates in this pass if its turn is still
+  // ahead), otherwise before the next pass.
+  void RejoinUpdateList(Component& component);
+  void MergeRejoining();
   void CompactUpdateList();
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
@@ -153,8 +158,15 @@ class Runtime {
   RoutineScheduler routines_;
   Runtime* previous_ = nullptr;
 
-  std::vector<Component*> updateList_;  // started components in creation order
+  // Started, enabled components in creation order; a disabled one leaves it (a hole until
+  // the next compaction), so inactive objects cost nothing per frame.
+  std::vector<Component*> updateList_;
+  std::vector<Component*> rejoining_;  // enabled again outside a pass (updateSlot_ -2)
+  size_t updateCursor_ = 0, updateEnd_ = 0;  // the running pass's position and end
   bool updateListHoles_ = false;
+  std::vector<SceneObject*> activationScratch_, activationStack_;
+  std::vector<Ref<SceneObject>> activationRefs_;
+  std::vector<Component*> componentScratch_;
   std::vector<Ref<Component>> pendingStart_;
   struct Deferred {
     ObjectHandle object;
@@ -168,6 +180,7 @@ class Runtime {
     FrameSystem* system;
   };
   std::vector<SystemEntry> systems_;  // sorted by (phase, order), stable
+  std::vector<SystemEntry> systemScratch_;  // RunSystems' copy, kept for its capacity
   template <class T>
   static const void* ServiceKey() {
     static const char key = 0;

@@ -30,6 +30,7 @@ void Runtime::EnableNow(Component& c) {
 
 void Runtime::DisableNow(Component& c) {
   c.enabledState_ = false;
+  LeaveUpdateList(c);
   Guard("OnDisable", c, [&] { c.OnDisable(); });
   SwitchScoped(c, false);
 }
@@ -66,8 +67,19 @@ void Runtime::PropagateActive(SceneObject& object) {
 
   // Set the flags of the whole affected subtree first, so that every callback below
   // sees the final state of the hierarchy; then call the components parent first.
-  std::vector<SceneObject*> changed;
-  std::vector<SceneObject*> stack{&object};
+  // The lists are the runtime's scratch, taken for this call so that a nested change
+  // from a callback gets lists of its own; once warm, a change allocates nothing.
+  std::vector<SceneObject*> changed, stack;
+  std::vector<Ref<SceneObject>> refs;
+  std::vector<Component*> components;
+  changed.swap(activationScratch_);
+  stack.swap(activationStack_);
+  refs.swap(activationRefs_);
+  components.swap(componentScratch_);
+  changed.clear();
+  stack.clear();
+  refs.clear();
+  stack.push_back(&object);
   while (!stack.empty()) {
     SceneObject* o = stack.back();
     stack.pop_back();
@@ -79,15 +91,25 @@ void Runtime::PropagateActive(SceneObject& object) {
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
   }
 
-  std::vector<Ref<SceneObject>> refs(changed.begin(), changed.end());
+  refs.assign(changed.begin(), changed.end());
   for (auto& ref : refs) {
     SceneObject* o = ref.get();
     if (!o) continue;
-    for (Component* c : LiveComponents(*o)) {
+    components.clear();
+    for (const auto& c : o->components()) components.push_back(c.get());
+    for (Component* c : components) {
       if (!want && c->routineCount_ > 0) routines_.StopAll(*c);
       if (IsAlive(c)) RefreshComponent(*c);
     }
   }
+  // Handed back for the next change (unless a nested change already did).
+  changed.clear();
+  refs.clear();
+  components.clear();
+  if (activationScratch_.empty()) activationScratch_.swap(changed);
+  if (activationStack_.empty()) activationStack_.swap(stack);
+  if (activationRefs_.empty()) activationRefs_.swap(refs);
+  if (componentScratch_.empty()) componentScratch_.swap(components);
 }
 
 void Runtime::OnComponentAttached(Component& component) {
@@ -113,6 +135,7 @@ void Runtime::RefreshComponent(Component& c) {
       c.startQueued_ = true;
       pendingStart_.emplace_back(c);
     }
+    RejoinUpdateList(c);
     EnableNow(c);
   } else if (!want && c.enabledState_) {
     DisableNow(c);

@@ -30,6 +30,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  NoteChange();
 }
 
 Quaternion Transform::rotation() const {
@@ -40,6 +41,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& world) {
   const Transform* p = parent();
   localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  NoteChange();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -138,6 +140,8 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   if (!owned) return false;
 
+  NoteChange();
+  ++hierarchyChanges_;
   Scene* scene = newParent ? newParent->owner_->scene_ : self.scene_;
   self.parent_ = newParent ? newParent->owner_ : nullptr;
   if (newParent) {

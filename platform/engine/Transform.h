@@ -2,6 +2,7 @@
 // parent, and the world pose derived from the chain of parents.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/app/Math.h"
@@ -21,13 +22,25 @@ class Transform {
   SceneObject& sceneObject() const { return *owner_; }
 
   const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    NoteChange();
+  }
   const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    NoteChange();
+  }
   const Vector3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    NoteChange();
+  }
   Vector3 localEulerAngles() const { return Math::EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Math::Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = Math::Euler(degrees);
+    NoteChange();
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& world);
@@ -74,11 +87,21 @@ class Transform {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
 
+  // A count of pose, parent and layer changes of every transform in the process, so that
+  // a cache of world poses (the physics world's) can tell in O(1) that nothing moved.
+  static uint64_t ChangeCount() { return changes_; }
+  static void NoteChange() { ++changes_; }
+  // The same for parent changes alone (SetParent), which can change what an object is
+  // attached to.
+  static uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
+
  private:
   SceneObject* owner_;
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
+  static inline uint64_t changes_ = 0;
+  static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace Platform

@@ -75,8 +75,11 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::BodiesChanged(SceneObject& root) {
-  for (Collider* c : root.GetComponentsInChildren<Collider>(true))
-    if (c->slot_ >= 0) entries_[static_cast<size_t>(c->slot_)].bodyStale = true;
+  // A walk of the subtree rather than a list of its colliders: nothing to allocate.
+  for (const auto& component : root.components())
+    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->slot_ >= 0)
+      entries_[static_cast<size_t>(c->slot_)].bodyStale = true;
+  for (const auto& child : root.children()) BodiesChanged(*child);
 }
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
@@ -134,7 +137,9 @@ void PhysicsWorld::SyncEntry(Entry& e) {
     v.axis[0] = m[0];
     v.axis[1] = m[1];
     v.axis[2] = m[2];
+    e.aligned = m == glm::mat3(1.0f);
   } else {
+    e.aligned = false;
     const Vector3 s = glm::abs(scale);
     v.box = false;
     v.radius = std::abs(extent.x) * std::max({s.x, s.y, s.z});
@@ -149,6 +154,26 @@ void PhysicsWorld::SyncEntry(Entry& e) {
 
 void PhysicsWorld::Sync() {
   for (Entry& e : entries_) SyncEntry(e);
+  syncedChanges_ = Transform::ChangeCount();
+  syncedHierarchy_ = Transform::HierarchyChangeCount();
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
+  // The entry's body is current unless a body came or went below (bodyStale) or a parent
+  // changed since the last sync; then the hierarchy is asked again.
+  if (c.slot_ >= 0 && Transform::HierarchyChangeCount() == syncedHierarchy_) {
+    const Entry& e = entries_[static_cast<size_t>(c.slot_)];
+    if (!e.bodyStale) return e.body;
+  }
+  return c.attachedRigidbody();
+}
+
+bool PhysicsWorld::FieldsChanged(const Entry& e) {
+  // A collider's shape is its class, fixed for its life; the entry was built from it.
+  const Collider& c = *e.collider;
+  if (c.isTrigger != e.trigger || c.center != e.center) return true;
+  if (e.volume.box) return static_cast<const BoxCollider&>(c).size != e.extent;
+  return static_cast<const SphereCollider&>(c).radius != e.extent.x;
 }
 
 // ---------------------------------------------------------------------------------
@@ -294,7 +319,9 @@ void PhysicsWorld::Consider(const Swept& a, const Swept& b) {
     return;
   const Entry& ea = entries_[a.entry];
   const Entry& eb = entries_[b.entry];
-  if (!Shapes::Overlap(ea.volume, eb.volume)) return;
+  // Two boxes along the world axes overlap exactly when their bounds do (tested above);
+  // the separating-axis test would only agree.
+  if (!(ea.aligned && eb.aligned) && !Shapes::Overlap(ea.volume, eb.volume)) return;
   // The older collider is told first, whichever side found the pair.
   if (ea.id < eb.id) {
     next_.push_back({PairKey(ea.id, eb.id), ea.collider, eb.collider, ea.id, eb.id});
@@ -317,7 +344,7 @@ void PhysicsWorld::Deliver(const Event& event) {
     Collider* other = side == 0 ? b : a;
     if (!IsAlive(self) || !IsAlive(other)) return;
     SceneObject& object = self->sceneObject();
-    Rigidbody* body = self->attachedRigidbody();
+    Rigidbody* body = BodyOf(*self);
     Notify(object, *other, event.enter);
     if (body && IsAlive(body) && IsAlive(other) && &body->sceneObject() != &object)
       Notify(body->sceneObject(), *other, event.enter);
@@ -369,10 +396,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   if (std::isnan(maxDistance) || maxDistance < 0) return std::nullopt;
   const Vector3 dir = direction / length;
   // Poses may have changed since the last step; a query sees the scene as it is now.
-  Sync();
+  // Every pose, parent or layer change counts in the transforms' change count, so an
+  // unchanged count leaves only the colliders' own fields to look at.
+  const bool moved = Transform::ChangeCount() != syncedChanges_;
+  if (moved) Sync();
   std::optional<RaycastHit> best;
   const Vector3 inv(1 / dir.x, 1 / dir.y, 1 / dir.z);
-  for (const Entry& e : entries_) {
+  for (Entry& e : entries_) {
+    if (!moved && FieldsChanged(e)) SyncEntry(e);
     if (triggers == QueryTriggers::Ignore && e.trigger) continue;
     if (((1 << (e.layer & 31)) & layerMask) == 0) continue;
     // Slab test against the bounds before the exact shape.

@@ -63,6 +63,7 @@ class PhysicsWorld final : public FrameSystem {
     bool bodyStale = true;
     int layer = 0;
     bool trigger = false;
+    bool aligned = false;  // a box along the world axes: its bounds are the box exactly
     // What the volume was built from, for a root object: unchanged inputs skip the math.
     bool cached = false;
     Vector3 localPosition{0, 0, 0};
@@ -93,6 +94,8 @@ class PhysicsWorld final : public FrameSystem {
 
   void Sync();
   void SyncEntry(Entry& e);
+  static bool FieldsChanged(const Entry& e);
+  Rigidbody* BodyOf(const Collider& collider) const;
   void Broadphase();
   void Consider(const Swept& a, const Swept& b);
   void Deliver(const Event& event);
@@ -110,6 +113,8 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;
   uint32_t nextRegistration_ = 1;
+  uint64_t syncedChanges_ = ~uint64_t{0};  // Transform::ChangeCount() at the last Sync
+  uint64_t syncedHierarchy_ = ~uint64_t{0};  // Transform::HierarchyChangeCount() likewise
   bool stepping_ = false;
 };
 

@@ -217,3 +217,65 @@ TEST_F(Lifecycle, ExceptionInHookIsLoggedAndFrameGoesOn) {
   EXPECT_TRUE(log->Contains(LogLevel::Error, "Failed to run Update on 'Thrower': boom."));
   EXPECT_EQ(j, (Journal{"Thrower.Update", "B.Update", "Thrower.LateUpdate", "B.LateUpdate"}));
 }
+
+// Inactive objects leave the update list (they cost nothing per frame) and come back in
+// creation order, within the running pass when their turn is still ahead.
+TEST_F(Lifecycle, InactiveObjectsAreNotUpdatedAndResumeInCreationOrder) {
+  struct Case {
+    const char* name;
+    // Run in A's Update (before B's and C's turn) or C's (after A's and B's).
+    const char* actor;
+    bool reactivate;  // else B is enabled again as a component
+    Journal thisFrame;
+  };
+  const Case cases[] = {
+      {"object back before its turn", "A", true, {"A.Update", "B.OnEnable", "B.Update", "C.Update"}},
+      {"component back before its turn", "A", false, {"A.Update", "B.OnEnable", "B.Update", "C.Update"}},
+      {"object back after its turn", "C", true, {"A.Update", "C.Update", "B.OnEnable"}},
+      {"object back between frames", nullptr, true, {"B.OnEnable", "A.Update", "B.Update", "C.Update"}},
+  };
+  for (const Case& c : cases) {
+    Journal journal;
+    SceneObject* objects[3];
+    Probe* probes[3];
+    const char* names[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+      objects[i] = &SceneObject::Create(names[i]);
+      probes[i] = &AddProbe(*objects[i], journal);
+    }
+    const size_t listed = runtime().updateListSize();
+    Frame();
+    if (c.reactivate) {
+      objects[1]->SetActive(false);
+    } else {
+      probes[1]->SetEnabled(false);
+    }
+    Frame(3);
+    EXPECT_EQ(runtime().updateListSize(), listed + 2) << c.name << ": B left the update list";
+    journal.clear();
+    auto back = [&] {
+      if (c.reactivate) {
+        objects[1]->SetActive(true);
+      } else {
+        probes[1]->SetEnabled(true);
+      }
+    };
+    if (!c.actor) {
+      back();
+    } else {
+      probes[c.actor[0] == 'A' ? 0 : 2]->actions["Update"] = [&](Probe&) { back(); };
+    }
+    Frame();
+    Journal updates;
+    for (const std::string& line : journal)
+      if (line.find("LateUpdate") == std::string::npos) updates.push_back(line);
+    EXPECT_EQ(updates, c.thisFrame) << c.name;
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate",
+                                "C.LateUpdate"}))
+        << c.name;
+    for (SceneObject* o : objects) DestroyImmediate(*o);
+    Frame();
+  }
+}

@@ -137,4 +137,62 @@ TEST_F(RaycastTest, SeesObjectsMovedThisFrameAndRejectsBadDirections) {
                             "and the direction not zero."));
 }
 
+// Between two casts of one frame, with no physics step in between: every kind of change
+// that moves, resizes or filters a collider is seen by the second cast.
+TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
+  SceneObject& holder = SceneObject::Create("Holder");
+  SceneObject& child = SceneObject::Create("Child");
+  child.transform().SetParent(&holder.transform());
+  child.transform().SetLocalPosition({0, 1, -9});
+  auto& box = child.AddComponent<BoxCollider>(Vector3(1, 1, 1));
+  const Vector3 origin(0, 10, -9), down(0, -1, 0);
+  struct Case {
+    const char* name;
+    void (*change)(SceneObject& holder, SceneObject& child, BoxCollider& box);
+    const char* hit;
+    float y;  // of the hit point
+  };
+  const Case cases[] = {
+      {"as built", [](SceneObject&, SceneObject&, BoxCollider&) {}, "Child", 1.5f},
+      {"parent moved up",
+       [](SceneObject& h, SceneObject&, BoxCollider&) { h.transform().SetPosition({0, 1, 0}); },
+       "Child", 2.5f},
+      {"parent scaled",
+       [](SceneObject& h, SceneObject&, BoxCollider&) { h.transform().SetLocalScale({1, 3, 1}); },
+       "Child", 5.5f},  // child at 1 + 3 * 1, half height 1.5
+      {"box grown",
+       [](SceneObject& h, SceneObject&, BoxCollider& b) {
+         h.transform().SetLocalScale({1, 1, 1});
+         b.size = Vector3(1, 2, 1);
+       },
+       "Child", 3.0f},
+      {"centre raised", [](SceneObject&, SceneObject&, BoxCollider& b) { b.center = {0, 0.5f, 0}; },
+       "Child", 3.5f},
+      {"made a trigger", [](SceneObject&, SceneObject&, BoxCollider& b) { b.isTrigger = true; },
+       "Floor", 0.0f},
+      {"solid again, on layer 4",
+       [](SceneObject&, SceneObject& c, BoxCollider& b) {
+         b.isTrigger = false;
+         c.SetLayer(4);
+       },
+       "Floor", 0.0f},
+      {"layer 0, unparented in place",
+       [](SceneObject&, SceneObject& c, BoxCollider&) {
+         c.SetLayer(0);
+         c.transform().SetParent(nullptr, true);
+       },
+       "Child", 3.5f},
+      {"moved aside by Translate",
+       [](SceneObject&, SceneObject& c, BoxCollider&) { c.transform().Translate({5, 0, 0}); },
+       "Floor", 0.0f},
+  };
+  for (const Case& c : cases) {
+    c.change(holder, child, box);
+    auto hit = Physics::Raycast(origin, down, 100, ~(1 << 4), QueryTriggers::Ignore);
+    ASSERT_TRUE(hit) << c.name;
+    EXPECT_EQ(hit->collider->name(), c.hit) << c.name;
+    EXPECT_NEAR(hit->point.y, c.y, 1e-4f) << c.name;
+  }
+}
+
 }  // namespace
