@@ -65,7 +65,7 @@ std::string UsageText() {
          "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
          "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
-         "                 [--record FILE | --replay FILE [--window]]\n"
+         "                 [--record FILE | --replay FILE [--window]] [--monkey SEED]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -90,7 +90,9 @@ std::string UsageText() {
          "                  and the state hash of each frame to FILE (docs/replay.md)\n"
          "  --replay FILE   play a recording again at the same frames, headless unless\n"
          "                  --offscreen or --window; exits 1 at the first frame whose hash\n"
-         "                  differs from the recording's\n";
+         "                  differs from the recording's\n"
+         "  --monkey SEED   random taps, drags, touches, keys, pauses and corner gestures\n"
+         "                  through the host's event path; needs --seconds or --frames\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -187,6 +189,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--replay") {
       if (!value(v) || v.empty()) return fail("--replay needs a recording made with --record");
       r.options.replayPath = v;
+    } else if (a == "--monkey") {
+      uint64_t n = 0;
+      if (!value(v)) return fail("--monkey needs a seed");
+      if (!ParseUnsigned(v, n) || n > 0xffffffffull)
+        return fail("--monkey expects a seed from 0 to 4294967295, got '" + v + "'");
+      r.options.monkeySeed = static_cast<uint32_t>(n);
     } else if (a == "--window") {
       r.options.window = true;
     } else if (a == "--out") {
@@ -196,6 +204,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (r.options.monkeySeed && !r.options.frames && !r.options.seconds)
+    return fail("--monkey needs --seconds S or --frames N to end the run");
+  if (r.options.monkeySeed && r.options.replayPath)
+    return fail("--monkey and --replay cannot be combined (record the monkey's run instead)");
   if (r.options.recordPath && r.options.replayPath)
     return fail("--record and --replay cannot be combined");
   if (r.options.window && !r.options.replayPath)

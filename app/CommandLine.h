@@ -40,6 +40,8 @@ struct Options {
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
   bool window = false;
+  // Random input through the host's event path (see app/Monkey.h), from this seed.
+  std::optional<uint32_t> monkeySeed;
 };
 
 struct ParseResult {

@@ -26,6 +26,7 @@
 
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
+#include "app/Monkey.h"
 #include "app/Replay.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
@@ -210,6 +211,7 @@ int RunGame(const Options& options) {
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
   std::optional<ReplayPlayer> replayPlayer;
+  std::unique_ptr<Monkey> monkey;
   if (recording) replayPlayer.emplace(runtime, std::move(*recording));
   EventSystem events(runtime);
   std::unique_ptr<WindowHost> host;
@@ -229,6 +231,7 @@ int RunGame(const Options& options) {
     }
     recorder->Attach(events, runtime);
   }
+  if (options.monkeySeed) monkey = std::make_unique<Monkey>(runtime, events, *options.monkeySeed);
   // A replay stops where its recording ended, unless told otherwise.
   if (replayPlayer && !options.frames && !options.seconds && replayPlayer->recording().end)
     runOptions.frames = replayPlayer->recording().end->first;
@@ -285,6 +288,13 @@ int RunGame(const Options& options) {
 #endif
 
   const TimeState& t = runtime.time();
+#if VR_HAS_HOST
+  if (monkey) {
+    std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64
+                " pauses, %" PRIu64 " taps on START or Claim\n",
+                t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps());
+  }
+#endif
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
