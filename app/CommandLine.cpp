@@ -65,6 +65,7 @@ std::string UsageText() {
          "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
          "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
+         "                 [--autoplay [--levels N]]\n"
          "                 [--record FILE | --replay FILE [--window]] [--monkey SEED]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
@@ -86,6 +87,10 @@ std::string UsageText() {
          "  --input FILE    feed the pointer events of FILE, one per line:\n"
          "                  TIME down|move|up ID X Y [px|screen] (game seconds; pixels or\n"
          "                  screen fractions, origin bottom-left; # starts a comment)\n"
+         "  --autoplay      let a bot play through the pointer events a finger makes and\n"
+         "                  print a line per level; with --strict, exit 1 when a level\n"
+         "                  does not reach the wall within 3 minutes of game time\n"
+         "  --levels N      the number of levels --autoplay plays (default 3)\n"
          "  --record FILE   write the seed, the version, every input event with its frame\n"
          "                  and the state hash of each frame to FILE (docs/replay.md)\n"
          "  --replay FILE   play a recording again at the same frames, headless unless\n"
@@ -97,6 +102,7 @@ std::string UsageText() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
+  bool levelsGiven = false;
   auto fail = [&](const std::string& message) {
     r.error = message;
     return r;
@@ -183,6 +189,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
       r.options.inputPath = v;
+    } else if (a == "--autoplay") {
+      r.options.autoplay = true;
+    } else if (a == "--levels") {
+      int32_t n = 0;
+      if (!value(v)) return fail("--levels needs a number of levels");
+      if (!ParseInt32(v, n) || n < 1 || n > 1000)
+        return fail("--levels expects a whole number of levels from 1 to 1000, got '" + v + "'");
+      r.options.levels = n;
+      levelsGiven = true;
     } else if (a == "--record") {
       if (!value(v) || v.empty()) return fail("--record needs a file to write the run's input to");
       r.options.recordPath = v;
@@ -208,6 +223,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return fail("--monkey needs --seconds S or --frames N to end the run");
   if (r.options.monkeySeed && r.options.replayPath)
     return fail("--monkey and --replay cannot be combined (record the monkey's run instead)");
+  if (levelsGiven && !r.options.autoplay) return fail("--levels only goes with --autoplay");
+  if (r.options.autoplay && r.options.inputPath)
+    return fail("--autoplay and --input cannot be combined");
+  if (r.options.autoplay && r.options.replayPath)
+    return fail("--autoplay and --replay cannot be combined (a replay brings its own input)");
   if (r.options.recordPath && r.options.replayPath)
     return fail("--record and --replay cannot be combined");
   if (r.options.window && !r.options.replayPath)
@@ -215,8 +235,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (r.options.window && (r.options.headless || r.options.offscreen))
     return fail("--window cannot be combined with --headless or --offscreen");
   if (r.options.replayPath && !r.options.offscreen && !r.options.window) r.options.headless = true;
-  if (r.options.frames && r.options.seconds)
-    return fail("--frames and --seconds cannot be combined");
+  if (r.options.frames && r.options.seconds) return fail("--frames and --seconds cannot be combined");
   if (r.options.headless && r.options.offscreen)
     return fail("--headless and --offscreen cannot be combined");
   if (r.options.headless && (r.options.screenshotPath || r.options.screenshotEvery))

@@ -35,6 +35,9 @@ struct Options {
   std::optional<std::string> scenePath;
   // Scripted pointer input (see app/InputScript.h).
   std::optional<std::string> inputPath;
+  // The autoplay bot (see app/Autoplay.h) and how many levels it plays.
+  bool autoplay = false;
+  int32_t levels = 3;
   // Record the run's input to a file, or replay one (see app/Replay.h); a replay runs
   // headless unless --offscreen or --window asks for a renderer.
   std::optional<std::string> recordPath;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
@@ -210,6 +211,8 @@ int RunGame(const Options& options) {
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
+  std::optional<AutoplayBot> autoplay;
+  if (options.autoplay) autoplay.emplace(runtime, options.levels);
   std::optional<ReplayPlayer> replayPlayer;
   std::unique_ptr<Monkey> monkey;
   if (recording) replayPlayer.emplace(runtime, std::move(*recording));
@@ -277,7 +280,12 @@ int RunGame(const Options& options) {
     if (diverged) screenshotSaved = false;  // the run fails
   }
   runtime.Quit();
+  bool autoplayFailed = false;
 #if VR_HAS_HOST
+  if (autoplay) {
+    std::fputs(autoplay->Report().c_str(), stdout);
+    autoplayFailed = !autoplay->succeeded();
+  }
   if (recorder) {
     std::string error;
     if (!recorder->End(runtime.time().frameCount, runtime.StateHash(), &error)) {
@@ -302,7 +310,7 @@ int RunGame(const Options& options) {
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   if (!screenshotSaved) return 1;
-  return options.strict && errors > 0 ? 1 : 0;
+  return options.strict && (errors > 0 || autoplayFailed) ? 1 : 0;
 }
 
 }  // namespace App

@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 set(VR_LAYERS
   platform/app platform/engine platform/prefs platform/assets platform/tween platform/physics
   platform/ui platform/render platform/audio platform/anim platform/publisher platform/host
-  core levels upgrades tweening ops devtools
+  core levels tweening ops upgrades devtools
   game/events game/catapult game/runner game/gates game/targets game/economy game/flow
   game/publisher
   tools app)

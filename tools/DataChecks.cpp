@@ -23,20 +23,17 @@ bool CarriesBody(const SceneObject& object) {
 
 class TriggerCheck final : public DataCheck {
  public:
-  void Inspect(const SceneObject& object, const std::string& file,
-               const std::string& path) override {
-    const std::vector<Collider*> colliders = object.GetComponents<Collider>();
-    if (colliders.empty()) return;
+  void Inspect(const SceneObject& object, const DataSite& site) override {
+    if (bodyFound_ || !object.GetComponent<Collider>()) return;
     if (CarriesBody(object)) {
       bodyFound_ = true;
       pending_.clear();
       return;
     }
-    if (bodyFound_) return;
-    for (const Collider* c : colliders) {
+    for (const Collider* c : object.GetComponents<Collider>()) {
       if (!c->isTrigger) continue;
       pending_.push_back(
-          {file, path,
+          {site.file, site.Path(),
            "expected a Rigidbody on \"" + object.name() + "\", a parent of it, or some loaded "
            "object with a collider, for its trigger " + std::string(c->GetTypeName()) +
            " to report contacts, found none"});

@@ -3,12 +3,15 @@
 
 #include "game/flow/CameraManager.h"
 #include "game/flow/FollowPlayer.h"
-#include "game/flow/GameEndAfterSeconds.h"
-#include "game/flow/GameStates.h"
+#include "game/flow/EndingState.h"
+#include "game/flow/GameplayState.h"
+#include "game/flow/TutorialState.h"
 #include "game/flow/LevelCompletedUI.h"
 #include "game/flow/LevelShell.h"
 #include "game/flow/LevelView.h"
-#include "game/flow/Menus.h"
+#include "game/flow/AlwaysOpenMenu.h"
+#include "game/flow/EndingMenu.h"
+#include "game/flow/TutorialMenu.h"
 #include "game/flow/States.h"
 #include "platform/assets/TypeRegistry.h"
 
@@ -28,7 +31,6 @@ void RegisterFlowTypes() {
   RegisterType<LevelCompletedUI>();
   RegisterType<CameraManager>();
   RegisterType<FollowPlayer>();
-  RegisterType<GameEndAfterSeconds>();
 }
 
 }  // namespace Talvo::Game

@@ -95,6 +95,7 @@ void AssetDatabase::End() {
   for (size_t i = firstError_; i < errors_.size(); ++i) Log::Error(errors_[i].Message());
   if (!failed_) RunChecks();
   built_.clear();
+  builtFiles_.clear();
   tagUses_.clear();
 }
 
@@ -109,8 +110,10 @@ void AssetDatabase::RunChecks() {
     checks_.push_back(factories[checkFactoriesUsed_]());
   for (TagUse& use : tagUses_)
     Platform::NoteTagUse(*checks_.front(), std::move(use.file), std::move(use.path), std::move(use.tag));
-  for (const Built& b : built_)
-    for (auto& check : checks_) check->Inspect(*b.object, b.file, b.path);
+  for (const Built& b : built_) {
+    const DataSite site{builtFiles_[b.file], b.entry};
+    for (auto& check : checks_) check->Inspect(*b.object, site);
+  }
   if (!deferredChecks_) ReportChecks();
 }
 
@@ -127,8 +130,9 @@ void AssetDatabase::NoteTagUse(const FileContext& from, std::string tag) {
   tagUses_.push_back({from.file, from.path.text(), std::move(tag)});
 }
 
-void AssetDatabase::NoteBuilt(const FileContext& from, std::string path, SceneObject& object) {
-  built_.push_back({from.file, std::move(path), &object});
+void AssetDatabase::NoteBuilt(const FileContext& from, size_t entry, SceneObject& object) {
+  if (builtFiles_.empty() || builtFiles_.back() != from.file) builtFiles_.push_back(from.file);
+  built_.push_back({builtFiles_.size() - 1, entry, &object});
 }
 
 std::string AssetDatabase::CheckFile(const std::string& path, bool contentsOf(std::string_view)) {

@@ -89,7 +89,7 @@ class AssetDatabase final : private ReferenceLoader {
   DataAsset* LoadAssetFrom(const std::string& path, FileContext& from) override;
   std::string CheckFile(const std::string& path, bool contentsOf(std::string_view)) override;
   void NoteTagUse(const FileContext& from, std::string tag) override;
-  void NoteBuilt(const FileContext& from, std::string path, SceneObject& object) override;
+  void NoteBuilt(const FileContext& from, size_t entry, SceneObject& object) override;
   void RunChecks();
   ObjectTemplate* LoadTemplateFrom(const std::string& path, FileContext& from,
                                    bool instance) override;
@@ -125,10 +125,12 @@ class AssetDatabase final : private ReferenceLoader {
   std::vector<Resource> resources_;
 
   struct Built {
-    std::string file, path;
+    size_t file;  // in builtFiles_
+    size_t entry;
     SceneObject* object;
   };
   std::vector<Built> built_;  // by the running load, inspected when it succeeds
+  std::vector<std::string> builtFiles_;
   struct TagUse {
     std::string file, path, tag;
   };

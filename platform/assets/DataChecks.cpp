@@ -23,8 +23,8 @@ std::set<std::string, std::less<>>& Tags() {
 
 class TagCheck final : public DataCheck {
  public:
-  void Inspect(const SceneObject& object, const std::string&, const std::string&) override {
-    carried_.insert(object.tag());
+  void Inspect(const SceneObject& object, const DataSite&) override {
+    if (carried_.find(object.tag()) == carried_.end()) carried_.insert(object.tag());
   }
   void Report(std::vector<LoadError>& warnings) override {
     for (const Use& use : uses_) {

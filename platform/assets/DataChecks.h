@@ -21,13 +21,20 @@ namespace Platform {
 
 class SceneObject;
 
+// Where an inspected object comes from: its file and the entry of the file's "objects"
+// (its own, or the template instance it is part of).
+struct DataSite {
+  const std::string& file;
+  size_t entry;
+  // The JSON pointer of the entry: "/objects/3".
+  std::string Path() const { return "/objects/" + std::to_string(entry); }
+};
+
 class DataCheck {
  public:
   virtual ~DataCheck() = default;
-  // An object built by a load that succeeded (template prototypes included): its file
-  // and the JSON pointer of the file's entry it comes from.
-  virtual void Inspect(const SceneObject& object, const std::string& file,
-                       const std::string& path) = 0;
+  // An object built by a load that succeeded (template prototypes included).
+  virtual void Inspect(const SceneObject& object, const DataSite& site) = 0;
   // Adds a warning for every finding that the data inspected so far confirms, and
   // forgets it.
   virtual void Report(std::vector<LoadError>& warnings) = 0;

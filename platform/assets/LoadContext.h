@@ -58,7 +58,7 @@ class ReferenceLoader {
   virtual void NoteTagUse(const FileContext& from, std::string tag) = 0;
   // An object the file built (its own or one of a template instance's) and the JSON
   // pointer of its entry, for the checks across the loaded data.
-  virtual void NoteBuilt(const FileContext& from, std::string path, SceneObject& object) = 0;
+  virtual void NoteBuilt(const FileContext& from, size_t entry, SceneObject& object) = 0;
 };
 
 // The objects of a scene or template file by local id, while it is built.

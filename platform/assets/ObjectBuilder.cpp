@@ -131,12 +131,11 @@ void ObjectBuilder::NoteBuiltObjects() {
     if (e.object) entryObjects.insert(e.object);
   for (const Entry& e : entries_) {
     if (!e.object) continue;
-    const std::string path = "/objects/" + std::to_string(e.index);
     std::vector<SceneObject*> stack{e.object};
     while (!stack.empty()) {
       SceneObject* object = stack.back();
       stack.pop_back();
-      context_.loader->NoteBuilt(context_, path, *object);
+      context_.loader->NoteBuilt(context_, e.index, *object);
       for (const auto& child : object->children())
         if (!entryObjects.count(child.get())) stack.push_back(child.get());
     }

@@ -72,9 +72,9 @@ bool TypeRegistry::Add(RegisteredType type) {
   }
   type.name = type.qualifiedName.substr(LastSegment(type.qualifiedName));
   byType_.try_emplace(type.type, type.qualifiedName);
-  bySimple_.emplace(type.name, type.qualifiedName);
   std::string key = type.qualifiedName;
-  byName_.emplace(std::move(key), std::move(type));
+  auto added = byName_.emplace(std::move(key), std::move(type)).first;
+  bySimple_.emplace(added->second.name, &added->second);
   return true;
 }
 
@@ -96,16 +96,15 @@ TypeRegistry::Lookup TypeRegistry::Resolve(std::string_view name) const {
   auto [first, last] = bySimple_.equal_range(name.substr(LastSegment(name)));
   // The common case, one match, allocates nothing.
   for (auto it = first; it != last; ++it) {
-    if (!EndsWithQualified(it->second, name)) continue;
-    auto entry = byName_.find(it->second);
-    if (entry == byName_.end()) continue;
+    const RegisteredType* entry = it->second;
+    if (!EndsWithQualified(entry->qualifiedName, name)) continue;
     if (!out.type && out.candidates.empty()) {
-      out.type = &entry->second;
+      out.type = entry;
       continue;
     }
     if (out.type) out.candidates.push_back(out.type);
     out.type = nullptr;
-    out.candidates.push_back(&entry->second);
+    out.candidates.push_back(entry);
   }
   std::sort(out.candidates.begin(), out.candidates.end(),
             [](const RegisteredType* a, const RegisteredType* b) {

@@ -76,7 +76,7 @@ class TypeRegistry {
   static std::string QualifiedName(const std::type_info& type, std::string_view name);
 
   std::map<std::string, RegisteredType, std::less<>> byName_;  // by qualified name
-  std::multimap<std::string, std::string, std::less<>> bySimple_;
+  std::multimap<std::string, const RegisteredType*, std::less<>> bySimple_;  // into byName_
   std::map<std::type_index, std::string> byType_;
 };
 

@@ -137,6 +137,7 @@ class Runtime {
   void CompactUpdateList();
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
+  void RemoveWithoutHooks(Scene& scene);
   // The enable and disable of one component: its enable-scoped members switch on before
   // OnEnable and off after OnDisable.
   void EnableNow(Component& component);

@@ -120,16 +120,60 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
 }
 
 void Runtime::DestroySceneContent(Scene& scene) {
-  while (!scene.roots_.empty()) {
-    SceneObject& root = *scene.roots_.front();
-    if (root.destroying_) {
-      // Already torn down by a callback; just drop ownership.
-      std::unique_ptr<Object> owned(scene.roots_.front().release());
-      scene.roots_.erase(scene.roots_.begin());
-      Park(std::move(owned));
-      continue;
+  // In rounds: what OnDestroy makes in the closing scene goes in the next round. Objects
+  // that keep making more would never let the scene close, so after the last round what
+  // is left is removed without hooks, and said.
+  constexpr int kRounds = 8;
+  for (int round = 0; !scene.roots_.empty(); ++round) {
+    if (round == kRounds) {
+      RemoveWithoutHooks(scene);
+      return;
     }
-    DestroyObjectNow(root);
+    const size_t count = scene.roots_.size();
+    for (size_t i = 0; i < count && !scene.roots_.empty(); ++i) {
+      SceneObject& root = *scene.roots_.front();
+      if (root.destroying_) {
+        // Already torn down by a callback; just drop ownership.
+        std::unique_ptr<Object> owned(scene.roots_.front().release());
+        scene.roots_.erase(scene.roots_.begin());
+        Park(std::move(owned));
+        continue;
+      }
+      DestroyObjectNow(root);
+    }
+  }
+}
+
+void Runtime::RemoveWithoutHooks(Scene& scene) {
+  std::string names;
+  size_t count = 0;
+  for (const auto& root : scene.roots_) {
+    if (++count > 10) continue;
+    if (!names.empty()) names += ", ";
+    names += "'" + root->name() + "'";
+  }
+  if (count > 10) names += " and " + std::to_string(count - 10) + " more";
+  Log::Error("Failed to close scene '" + scene.path() + "' cleanly: OnDestroy kept making objects in it; " +
+             names + " were removed without OnDestroy.");
+  while (!scene.roots_.empty()) {
+    std::unique_ptr<SceneObject> root = std::move(scene.roots_.back());
+    scene.roots_.pop_back();
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(*root, subtree);
+    for (SceneObject* o : subtree) {
+      o->destroying_ = true;
+      o->activeInHierarchy_ = false;
+      for (const auto& c : o->components_) {
+        if (c->destroying_) continue;
+        c->destroying_ = true;
+        c->enabledState_ = false;
+        if (c->routineCount_ > 0) routines_.StopAll(*c);
+        LeaveUpdateList(*c);
+        static_cast<Object&>(*c).ReleaseIdentity();
+      }
+      static_cast<Object*>(o)->ReleaseIdentity();
+    }
+    Park(std::unique_ptr<Object>(root.release()));
   }
 }
 

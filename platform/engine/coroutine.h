@@ -11,6 +11,12 @@ using std::suspend_never;
 }  // namespace Platform::co
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
+// clang 14 warns at every coroutine that its experimental traits will go in LLVM 15; libc++
+// 13 has nothing else to offer. Left on (no pop) for the rest of the including file, where
+// the coroutines are.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace Platform::co {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

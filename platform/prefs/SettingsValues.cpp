@@ -71,6 +71,15 @@ std::vector<SettingsValues::Change> SettingsValues::ChangedInKeyOrder() const {
   return changes;
 }
 
+std::vector<SettingsValues::Change> SettingsValues::AllInKeyOrder() const {
+  std::vector<Change> all;
+  all.reserve(values_.size());
+  for (const auto& [key, slot] : values_) all.emplace_back(&key, &slot.value);
+  std::sort(all.begin(), all.end(),
+            [](const Change& a, const Change& b) { return *a.first < *b.first; });
+  return all;
+}
+
 void SettingsValues::ClearChanged() {
   if (changedCount_ == 0) return;
   for (auto& entry : values_) entry.second.changed = false;

@@ -50,6 +50,8 @@ class SettingsValues {
   // order. The pointers live until the table is next modified.
   std::vector<Change> ChangedInKeyOrder() const;
   size_t ChangedCount() const { return changedCount_; }
+  // Every entry, in key order (providers that write the whole table at once).
+  std::vector<Change> AllInKeyOrder() const;
   void ClearChanged();
 
  private:

@@ -30,6 +30,10 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   auto scene = ParseCommandLine({"--scene", "scenes/ops_demo.scene.json"});
   ASSERT_TRUE(scene.ok()) << scene.error;
   EXPECT_EQ(scene.options.scenePath, "scenes/ops_demo.scene.json");
+  auto bot = ParseCommandLine({"--autoplay", "--levels", "12", "--headless"});
+  ASSERT_TRUE(bot.ok()) << bot.error;
+  EXPECT_TRUE(bot.options.autoplay);
+  EXPECT_EQ(bot.options.levels, 12);
   auto d = ParseCommandLine({});
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);
@@ -78,6 +82,9 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--demo", "--scene", "a.scene.json"}, "--demo and --scene cannot be combined"},
       {{"--headless", "--screenshot", "a.png"},
        "screenshots need a renderer: use --offscreen instead of --headless"},
+      {{"--autoplay", "--levels", "0"}, "--levels expects a whole number of levels from 1 to 1000, got '0'"},
+      {{"--levels", "2"}, "--levels only goes with --autoplay"},
+      {{"--autoplay", "--input", "a.txt"}, "--autoplay and --input cannot be combined"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -136,4 +136,17 @@ TEST_F(HazardTest, ADestroyCascadeThatNeverEndsIsReportedWithWhatWasLeft) {
   EXPECT_EQ(spawned, 10);
 }
 
+TEST_F(HazardTest, AClosingSceneWhoseObjectsKeepMakingMoreStillCloses) {
+  struct Spawner : Component {
+    void OnDestroy() override { SceneObject::Create("Echo").AddComponent<Spawner>(); }
+  };
+  {
+    Runtime inner;  // torn down at the end of this block, closing its scene
+    SceneObject::Create("Echo").AddComponent<Spawner>();
+  }
+  EXPECT_TRUE(log->Contains(LogLevel::Error,
+                            "Failed to close scene '' cleanly: OnDestroy kept making objects in "
+                            "it; 'Echo' were removed without OnDestroy."));
+}
+
 }  // namespace

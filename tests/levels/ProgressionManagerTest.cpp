@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <filesystem>
-
 #include "platform/prefs/Settings.h"
-#include "platform/prefs/SqliteSettingsStore.h"
+#include "platform/prefs/WebStorageSettingsStore.h"
 #include "tests/levels/LevelFixture.h"
 
 using namespace LevelTesting;
@@ -123,12 +121,12 @@ TEST_F(ProgressionManagerTest, OverridesAndSwitches) {
 
 namespace {
 
-// A killed process never saves at exit; the completed level must already be on disk.
+// A killed process never saves at exit; the completed level must already be stored. The
+// page-storage provider stands for any durable store here: what Save() wrote is there, what
+// was written after it is not.
 TEST_F(ProgressionManagerTest, ACompletedLevelIsDurableWithoutAnExitSave) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / "vr-progress-survives-kill.sqlite";
-  std::filesystem::remove(path);
-  Platform::Settings::Install(Platform::SqliteSettingsStore::Open(path.string()));
+  auto page = std::make_shared<Platform::MemoryKeyValueStorage>();
+  Platform::Settings::Install(Platform::WebStorageSettingsStore::Open(page, "settings"));
   Restart();
   loader().LoadFirstLevel();
   loader().LoadLevelWithIndex(3);
@@ -137,12 +135,9 @@ TEST_F(ProgressionManagerTest, ACompletedLevelIsDurableWithoutAnExitSave) {
   // The "kill": the store goes without saving.
   Platform::Settings::ResetForTests();
 
-  auto reopened = Platform::SqliteSettingsStore::Open(path.string());
-  ASSERT_NE(reopened, nullptr);
+  auto reopened = Platform::WebStorageSettingsStore::Open(page, "settings");
   EXPECT_EQ(reopened->GetInt("Talvo.Hestor.Common__LastSuccessfulLevelIndex", -1), 3);
   EXPECT_FALSE(reopened->HasKey("written after the save"));
-  reopened.reset();
-  std::filesystem::remove(path);
 }
 
 }  // namespace

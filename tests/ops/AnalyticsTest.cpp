@@ -171,6 +171,9 @@ TEST_F(AnalyticsTest, AnOverlayOnTheRelaysOwnObjectIsHiddenWithoutSilencingTheRe
 }
 
 TEST_F(AnalyticsTest, SendKeepsValidPairsAndReportsEachInvalidOne) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "capturing standard output needs a real process (the browser build has none)";
+#endif
   struct Case {
     const char* what;
     std::vector<std::any> list;

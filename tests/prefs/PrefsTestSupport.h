@@ -2,7 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#if VR_HAS_SQLITE
 #include <sqlite3.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,6 +71,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 // Runs SQL on a file directly, bypassing the store, to build or inspect files.
+#if VR_HAS_SQLITE
 inline void ExecRaw(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK) << path;
@@ -101,6 +104,8 @@ inline std::vector<std::string> QueryRaw(const std::string& path, const std::str
   sqlite3_close(db);
   return rows;
 }
+
+#endif
 
 inline bool SameFloat(float a, float b) {
   return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/MemorySettingsStore.h"
+#include "platform/prefs/WebStorageSettingsStore.h"
+#if VR_HAS_SQLITE
 #include "platform/prefs/SqliteSettingsStore.h"
+#endif
 #include "tests/prefs/PrefsTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -37,9 +41,19 @@ const Provider kProviders[] = {
      [](const std::string&) -> std::unique_ptr<SettingsStore> {
        return std::make_unique<Platform::MemorySettingsStore>();
      }},
+#if VR_HAS_SQLITE
     {"Sqlite", true,
      [](const std::string& path) -> std::unique_ptr<SettingsStore> {
        return Platform::SqliteSettingsStore::Open(path);
+     }},
+#endif
+    // One stand-in page storage per path, so that reopening finds what was saved.
+    {"WebStorage", true,
+     [](const std::string& path) -> std::unique_ptr<SettingsStore> {
+       static std::map<std::string, std::shared_ptr<Platform::MemoryKeyValueStorage>> pages;
+       auto& page = pages[path];
+       if (!page) page = std::make_shared<Platform::MemoryKeyValueStorage>();
+       return Platform::WebStorageSettingsStore::Open(page, "volleyrun.settings");
      }},
 };
 

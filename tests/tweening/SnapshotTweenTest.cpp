@@ -9,6 +9,8 @@
 #include "platform/tween/Sequence.h"
 #include "tests/support/EngineFixture.h"
 #include "tweening/Snapshotting/SnapshotTweenBuilder.h"
+#include "platform/tween/TransformTweens.h"
+#include "tweening/Utility/BaseTweenSettings.h"
 #include "tweening/Utility/TwoWayTweener.h"
 
 using namespace Talvo::Hestor::Common::Snapshotting;
@@ -135,6 +137,41 @@ TEST_F(TwoWayTweenerTest, AMissingConfigIsReportedAndNothingMoves) {
   EXPECT_EQ(log->Count(Platform::LogLevel::Error), 1u);
   tweener.CurrentState = static_cast<TwoWayTweener::State>(7);
   EXPECT_THROW(tweener.TweenToNext(), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+class BaseTweenSettingsTest : public SnapshotTweenTest {};
+
+TEST_F(BaseTweenSettingsTest, SettingsReportTheirTotalAndApplyDelayCurveAndSpeed) {
+  Talvo::Hestor::Common::Utility::BaseTweenSettings settings;
+  settings.duration = 2;
+  settings.delay = 0.5f;
+  EXPECT_EQ(settings.TotalDuration(), 2.5f);
+  EXPECT_EQ(settings.Speed(), 2);
+
+  // A curve that jumps straight to the end: after the delay the move is done at once.
+  settings.customCurve = true;
+  settings.curve.keys = {{0, 1, 0, 0}, {1, 1, 0, 0}};
+  Platform::Tween move = Platform::DOLocalMoveX(t, 10, settings.duration);
+  settings.ApplySettings(move);
+  EXPECT_EQ(move.Delay(), 0.5f);
+  Seconds(0.4f);
+  EXPECT_EQ(t.localPosition().x, 0) << "still in the delay";
+  Seconds(0.2f);
+  EXPECT_NEAR(t.localPosition().x, 10, 1e-4f);
+
+  // Speed-based: 2 units a second over 4 units takes 2 s.
+  Talvo::Hestor::Common::Utility::BaseTweenSettings speed;
+  speed.duration = 2;
+  speed.speedBased = true;
+  speed.ease = Platform::Ease::Linear;
+  Platform::Tween back = Platform::DOLocalMoveX(t, 6, speed.duration);
+  speed.ApplySettings(back);
+  Seconds(1.0f);
+  EXPECT_NEAR(t.localPosition().x, 8, 0.05f);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ bool NearlySame(const Vector3& a, const Vector3& b) {
 int32_t HashFloat(float f) {
   int32_t bits;
   std::memcpy(&bits, &f, sizeof bits);  // no std::bit_cast in libc++ 13
-  if (((bits - 1) & 0x7FFFFFFF) >= 0x7F800000) bits &= 0x7F800000;
+  // Unsigned, so that -0's bit pattern does not overflow on the way.
+  if (((static_cast<uint32_t>(bits) - 1u) & 0x7FFFFFFFu) >= 0x7F800000u) bits &= 0x7F800000;
   return bits;
 }
 

@@ -40,7 +40,11 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/prefs/MemorySettingsStore.h"
 #include "platform/prefs/Settings.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/prefs/WebStorageSettingsStore.h"
+#else
 #include "platform/prefs/SqliteSettingsStore.h"
+#endif
 #include "platform/render/RenderTypes.h"
 #include "tests/game/catapult/CatapultRig.h"
 #include "tests/support/LogCapture.h"
@@ -68,22 +72,32 @@ class GameTest : public ::testing::Test {
   // Extra type registrations for derived fixtures (the runner's components).
   virtual void RegisterMoreTypes() {}
 
-  // Keeps the settings in a SQLite file from now on (empty at first).
+  // Keeps the settings in the platform's durable store from now on (empty at first): a
+  // SQLite file on the desktop, the page storage in the browser build.
   void UseSqliteStore() {
+#if defined(__EMSCRIPTEN__)
+    page_ = std::make_shared<Platform::MemoryKeyValueStorage>();
+    Platform::Settings::Install(Platform::WebStorageSettingsStore::Open(page_, "settings"));
+#else
     sqlitePath_ = std::filesystem::temp_directory_path() /
                   ("volleyrun_game_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
     RemoveSqliteFiles();
     Platform::Settings::Install(Platform::SqliteSettingsStore::Open(sqlitePath_.string()));
+#endif
   }
 
   // The next run: the store is saved and reopened, and runtime and data start over.
   void Restart() {
     Platform::Settings::Current().Save();
     StopRuntime();
+#if defined(__EMSCRIPTEN__)
+    if (page_) Platform::Settings::Install(Platform::WebStorageSettingsStore::Open(page_, "settings"));
+#else
     if (!sqlitePath_.empty()) {
       Platform::Settings::Install(Platform::SqliteSettingsStore::Open(sqlitePath_.string()));
     }
+#endif
     StartRuntime();
   }
 
@@ -185,6 +199,9 @@ class GameTest : public ::testing::Test {
   std::unique_ptr<Talvo::Hestor::Common::EventBus::EventBusConfigModule> config_;
   Platform::SceneObject* player_ = nullptr;
   std::filesystem::path sqlitePath_;
+#if defined(__EMSCRIPTEN__)
+  std::shared_ptr<Platform::MemoryKeyValueStorage> page_;
+#endif
 };
 
 }  // namespace GameTesting

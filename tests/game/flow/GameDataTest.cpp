@@ -82,6 +82,16 @@ class GameData : public ::testing::Test {
   }
 
   void Frames(int n) { runtime_->RunFrames(static_cast<uint64_t>(n)); }
+  // A finger pressed at `from`, moved to `to` over a quarter second, lifted.
+  void Drag(Vector2 from, Vector2 to) {
+    events_->Enqueue(Platform::InputEvent::Down(1, from));
+    for (int i = 1; i <= 15; ++i) {
+      Frames(1);
+      events_->Enqueue(Platform::InputEvent::Move(1, from + (to - from) * (static_cast<float>(i) / 15)));
+    }
+    events_->Enqueue(Platform::InputEvent::Up(1, to));
+    Frames(1);
+  }
   void Tap(Vector2 p) {
     events_->Enqueue(Platform::InputEvent::Down(0, p));
     events_->Enqueue(Platform::InputEvent::Up(0, p));
@@ -137,20 +147,29 @@ TEST_F(GameData, ALevelPlaysToItsClaimAndTheNextRunContinuesWithItsMoneyAndUpgra
   EXPECT_EQ(Shown("Level", "Firerate Button"), "Level 2");
 
   Tap(kStartOrClaim);
-  EXPECT_EQ(Find("Start"), nullptr) << "the tutorial screen closed";
+  EXPECT_EQ(Find("Start", "Tutorial"), nullptr) << "the tutorial screen closed";
   EXPECT_EQ(Shown("Level", "Gameplay"), "Level 1");
-  Frames(60 * 9);  // the run ends and the ending screen opens
-  EXPECT_EQ(Shown("Reward"), "100");
+  // Steer: a finger drags right and back on the gameplay screen.
+  Drag({270, 500}, {290, 500});
+  ASSERT_NE(Find("Player"), nullptr);
+  EXPECT_GT(Find("Player")->transform().position().x, 0.2f) << "the drag steers the vehicle right";
+  Drag({290, 500}, {270, 500});
+  // The vehicle runs on to the end wall; touching it opens the ending screen.
+  for (int second = 0; second < 40 && !Find("Reward"); ++second) Frames(60);
+  ASSERT_NE(Find("Reward"), nullptr) << "the vehicle never reached the end wall";
+  const std::string reward = Shown("Reward");  // "100", or "+ " and the coins on top
+  const int paid = std::stoi(reward.substr(reward.rfind(' ') + 1));
+  EXPECT_GE(paid, 100);
   Tap(kStartOrClaim);
-  EXPECT_EQ(Shown("Money"), "175");
+  EXPECT_EQ(Shown("Money"), std::to_string(75 + paid));
   EXPECT_EQ(Shown("Level Title"), "Level 2") << "the next level opens on its tutorial screen";
-  EXPECT_NE(Find("Start"), nullptr);
+  EXPECT_NE(Find("Start", "Tutorial"), nullptr);
   EXPECT_EQ(Find("Reward"), nullptr);
   EXPECT_EQ(log->Count(Platform::LogLevel::Error), 0u);
 
   Start();  // the next run on the same settings
   EXPECT_EQ(Shown("Level Title"), "Level 2");
-  EXPECT_EQ(Shown("Money"), "175");
+  EXPECT_EQ(Shown("Money"), std::to_string(75 + paid));
   EXPECT_EQ(Shown("Level", "Firerate Button"), "Level 2");
   EXPECT_EQ(Shown("Price", "Firerate Button"), "50");
   EXPECT_EQ(log->Count(Platform::LogLevel::Error), 0u);

@@ -1,5 +1,5 @@
-// The three screens of a level: the tutorial screen with the start button, the gameplay
-// screen (HUD) and the ending screen. Opening and closing call no handlers of their own.
+// TutorialMenu: the tutorial screen of a level, with the start button. Opening and closing
+// call no handlers of their own.
 #pragma once
 
 #include "core/Menus/Menu.h"
@@ -21,22 +21,6 @@ class TutorialMenu final : public Hestor::Common::MenuManagement::Menu<TutorialM
     Menu::Reflect(v);
     v.Field("StartGameButton", StartGameButton);
   }
-};
-
-class AlwaysOpenMenu final : public Hestor::Common::MenuManagement::Menu<AlwaysOpenMenu> {
-  PLATFORM_TYPE_NAME(AlwaysOpenMenu)
-
- public:
-  void OnOpen() override {}
-  void OnClose() override {}
-};
-
-class EndingMenu final : public Hestor::Common::MenuManagement::Menu<EndingMenu> {
-  PLATFORM_TYPE_NAME(EndingMenu)
-
- public:
-  void OnOpen() override {}
-  void OnClose() override {}
 };
 
 }  // namespace Talvo::Game

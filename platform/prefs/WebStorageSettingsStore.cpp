@@ -1,0 +1,212 @@
+// Reading, writing and recovering the web settings store's one stored text.
+#include "platform/prefs/WebStorageSettingsStore.h"
+
+#include <cmath>
+#include <ctime>
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Log.h"
+
+namespace Platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  size_t length = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return std::string(text, length);
+}
+
+// Floats that JSON has no number for are written as words.
+Json FloatJson(float f) {
+  if (std::isnan(f)) return Json{{"f", "NaN"}};
+  if (std::isinf(f)) return Json{{"f", f > 0 ? "Infinity" : "-Infinity"}};
+  return Json{{"f", f}};
+}
+
+// One stored value, or the reason it is not one.
+bool ReadValue(const Json& v, SettingValue& out, std::string& why) {
+  if (!v.is_object() || v.size() != 1) {
+    why = "expected an object with one of \"i\", \"f\" or \"s\"";
+    return false;
+  }
+  if (auto i = v.find("i"); i != v.end()) {
+    if (!i->is_number_integer() || i->get<int64_t>() < INT32_MIN || i->get<int64_t>() > INT32_MAX) {
+      why = "\"i\" is not a 32-bit integer";
+      return false;
+    }
+    out = static_cast<int32_t>(i->get<int64_t>());
+    return true;
+  }
+  if (auto f = v.find("f"); f != v.end()) {
+    if (f->is_number()) {
+      out = f->get<float>();
+      return true;
+    }
+    if (f->is_string()) {
+      const std::string word = f->get<std::string>();
+      if (word == "NaN") out = std::nanf("");
+      else if (word == "Infinity") out = INFINITY;
+      else if (word == "-Infinity") out = -INFINITY;
+      else {
+        why = "\"f\" is neither a number nor NaN or an infinity";
+        return false;
+      }
+      return true;
+    }
+    why = "\"f\" is not a number";
+    return false;
+  }
+  if (auto s = v.find("s"); s != v.end() && s->is_string()) {
+    out = s->get<std::string>();
+    return true;
+  }
+  why = "expected an object with one of \"i\", \"f\" or \"s\"";
+  return false;
+}
+
+// The table of a stored text; false with the reason when the text is not one.
+bool Parse(const std::string& text, SettingsValues& values, std::string& why) {
+  Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    why = "it is not valid JSON";
+    return false;
+  }
+  if (!doc.is_object() || !doc.contains("version") || !doc.contains("values") ||
+      !doc["values"].is_object()) {
+    why = "expected {\"version\": 1, \"values\": {...}}";
+    return false;
+  }
+  if (doc["version"] != WebStorageSettingsStore::kFormatVersion) {
+    why = "it was written in format " + doc["version"].dump() + ", this build reads " +
+          std::to_string(WebStorageSettingsStore::kFormatVersion);
+    return false;
+  }
+  for (const auto& [key, v] : doc["values"].items()) {
+    SettingValue value;
+    std::string problem;
+    if (!ReadValue(v, value, problem)) {
+      why = "the value of '" + key + "': " + problem;
+      return false;
+    }
+    values.Set(key, std::move(value));
+  }
+  values.ClearChanged();
+  return true;
+}
+
+}  // namespace
+
+std::string WebStorageSettingsStore::Serialize(const SettingsValues& values) {
+  Json table = Json::object();
+  for (const auto& [key, value] : values.AllInKeyOrder()) {
+    if (const int32_t* i = std::get_if<int32_t>(value)) table[*key] = Json{{"i", *i}};
+    else if (const float* f = std::get_if<float>(value)) table[*key] = FloatJson(*f);
+    else table[*key] = Json{{"s", std::get<std::string>(*value)}};
+  }
+  return Json{{"version", kFormatVersion}, {"values", table}}.dump();
+}
+
+std::unique_ptr<WebStorageSettingsStore> WebStorageSettingsStore::Open(
+    std::shared_ptr<KeyValueStorage> storage, std::string key) {
+  if (!storage) return nullptr;
+  std::unique_ptr<WebStorageSettingsStore> store(
+      new WebStorageSettingsStore(std::move(storage), std::move(key)));
+  std::optional<std::string> text = store->storage_->Get(store->key_);
+  if (!text) return store;
+  std::string why;
+  SettingsValues loaded;
+  if (Parse(*text, loaded, why)) {
+    store->values_ = std::move(loaded);
+    store->dirty_ = false;
+    return store;
+  }
+  // Kept aside, never lost: a later build (or a person) may still read it.
+  const std::string aside = store->key_ + ".corrupt-" + UtcStamp();
+  std::string error;
+  if (store->storage_->Set(aside, *text, error)) {
+    Log::Error("Failed to open settings store '" + store->key_ + "': " + why +
+               ". It was kept as '" + aside + "' and the game starts with fresh settings.");
+  } else {
+    Log::Error("Failed to open settings store '" + store->key_ + "': " + why +
+               ", and keeping it as '" + aside + "' failed too (" + error +
+               "). The game starts with fresh settings; the old text stays until the next save.");
+  }
+  return store;
+}
+
+int32_t WebStorageSettingsStore::GetInt(std::string_view key, int32_t defaultValue) const {
+  return values_.GetInt(key, defaultValue);
+}
+float WebStorageSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  return values_.GetFloat(key, defaultValue);
+}
+std::string WebStorageSettingsStore::GetString(std::string_view key,
+                                               std::string_view defaultValue) const {
+  return values_.GetString(key, defaultValue);
+}
+void WebStorageSettingsStore::SetInt(std::string_view key, int32_t value) {
+  values_.SetInt(key, value);
+  dirty_ = true;
+}
+void WebStorageSettingsStore::SetFloat(std::string_view key, float value) {
+  values_.SetFloat(key, value);
+  dirty_ = true;
+}
+void WebStorageSettingsStore::SetString(std::string_view key, std::string_view value) {
+  values_.SetString(key, value);
+  dirty_ = true;
+}
+void WebStorageSettingsStore::DeleteKey(std::string_view key) {
+  if (values_.Erase(key)) dirty_ = true;
+}
+void WebStorageSettingsStore::DeleteAll() {
+  values_.Clear();
+  dirty_ = true;
+}
+
+bool WebStorageSettingsStore::Save() {
+  if (!dirty_) return true;
+  std::string error, text;
+  try {
+    text = Serialize(values_);
+  } catch (const std::exception& e) {
+    // Only text that is not UTF-8 gets here; JSON cannot hold it.
+    Log::Error("Failed to save settings store '" + key_ + "': " + e.what() +
+               ". The changes are kept for the next save.");
+    return false;
+  }
+  if (!storage_->Set(key_, text, error)) {
+    Log::Error("Failed to save settings store '" + key_ + "': " + error +
+               ". The changes are kept for the next save.");
+    return false;
+  }
+  values_.ClearChanged();
+  dirty_ = false;
+  return true;
+}
+
+std::optional<std::string> MemoryKeyValueStorage::Get(const std::string& key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryKeyValueStorage::Set(const std::string& key, const std::string& value,
+                                std::string& error) {
+  if (failNext_) {
+    error = *failNext_;
+    failNext_.reset();
+    return false;
+  }
+  entries_[key] = value;
+  return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,105 @@
+// Every level of the game's level database, checked for what a level designer could get
+// wrong and the game relies on: an end wall with its start transform, hittable balls with
+// all their looks and ball templates, filling gates with three stars; and the vehicle's
+// carriers, which only ever grow with the capacity upgrade.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/catapult/Bullet.h"
+#include "game/catapult/Carrier.h"
+#include "game/catapult/CarrierManager.h"
+#include "game/gates/FillingGate.h"
+#include "game/targets/GameEndManager.h"
+#include "game/targets/HittableBall.h"
+#include "levels/Databases/TemplateLevelDatabase.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/assets/TypeRegistry.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneObject.h"
+#include "tools/AssetTypes.h"
+
+namespace {
+
+using Talvo::Hestor::Common::LevelManagement::Databases::TemplateLevelDatabase;
+namespace Levels = Talvo::Hestor::Common::LevelManagement::Levels;
+
+class GameLevels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform::TypeRegistry::ResetForTests();
+    runtime = std::make_unique<Platform::Runtime>();
+    assets = std::make_unique<Platform::AssetDatabase>("assets");
+    Tools::RegisterAssetTypes();
+  }
+  void TearDown() override {
+    assets.reset();
+    runtime.reset();
+    Platform::TypeRegistry::ResetForTests();
+  }
+  std::string Errors() const {
+    std::string all;
+    for (const auto& e : assets->errors()) all += e.Message() + "\n";
+    return all;
+  }
+  std::unique_ptr<Platform::Runtime> runtime;
+  std::unique_ptr<Platform::AssetDatabase> assets;
+};
+
+TEST_F(GameLevels, EveryLevelHasAWallAndCompleteTargetsAndGates) {
+  auto* db = assets->Load<TemplateLevelDatabase>("modules/TemplateLevelDatabase.asset.json");
+  ASSERT_NE(db, nullptr) << Errors();
+  ASSERT_EQ(db->Levels().size(), 12u);
+  EXPECT_EQ(db->Levels().front().levelType, Levels::LevelType::Tutorial) << "level 1 teaches the game";
+  size_t hittableBalls = 0, fillingGates = 0;
+  for (size_t i = 0; i < db->Levels().size(); ++i) {
+    const Platform::ObjectTemplate* level = db->Levels()[i].template_.get();
+    ASSERT_NE(level, nullptr) << "level " << i + 1;
+    SCOPED_TRACE(level->path());
+    Platform::SceneObject& root = level->root();
+
+    auto walls = root.GetComponentsInChildren<Talvo::Game::GameEndManager>(true);
+    ASSERT_EQ(walls.size(), 1u) << "one end wall";
+    EXPECT_NE(walls[0]->startTransform.get(), nullptr) << "the wall's start transform";
+    EXPECT_GT(walls[0]->templateStartHealth, 0) << "bricks that take a hit";
+
+    for (auto* ball : root.GetComponentsInChildren<Talvo::Game::HittableBall>(true)) {
+      ++hittableBalls;
+      SCOPED_TRACE(ball->sceneObject().name());
+      ASSERT_EQ(ball->collectibleMeshes.size(), 40u);
+      ASSERT_EQ(ball->ballsToSpawn.size(), 40u);
+      for (size_t k = 0; k < 40; ++k) {
+        EXPECT_NE(ball->collectibleMeshes[k].get(), nullptr) << "look " << k + 1;
+        EXPECT_NE(ball->ballsToSpawn[k].get(), nullptr) << "ball template " << k + 1;
+      }
+    }
+    for (auto* gate : root.GetComponentsInChildren<Talvo::Game::FillingGate>(true)) {
+      ++fillingGates;
+      SCOPED_TRACE(gate->sceneObject().name());
+      ASSERT_EQ(gate->stars.size(), 3u);
+      for (const auto& star : gate->stars) EXPECT_NE(star.get(), nullptr);
+    }
+  }
+  EXPECT_GT(hittableBalls, 0u) << "the levels play hittable balls";
+  EXPECT_GT(fillingGates, 0u) << "the levels play filling gates";
+}
+
+TEST_F(GameLevels, TheVehiclesCarriersNeverShrink) {
+  Platform::ObjectTemplate* player = assets->LoadTemplate("templates/player.template.json");
+  ASSERT_NE(player, nullptr) << Errors();
+  auto managers = player->root().GetComponentsInChildren<Talvo::Game::CarrierManager>(true);
+  ASSERT_EQ(managers.size(), 1u);
+  const auto& carriers = managers[0]->carriers;
+  ASSERT_FALSE(carriers.empty());
+  size_t previous = 0;
+  for (size_t i = 0; i < carriers.size(); ++i) {
+    ASSERT_NE(carriers[i].get(), nullptr) << "carrier " << i;
+    const size_t slots = carriers[i]->bulletSpawnTransforms.size();
+    EXPECT_GE(slots, previous) << "carrier " << i << " holds fewer balls than the one before";
+    previous = slots;
+  }
+}
+
+}  // namespace
