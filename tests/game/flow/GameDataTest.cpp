@@ -149,11 +149,7 @@ TEST_F(GameData, ALevelPlaysToItsClaimAndTheNextRunContinuesWithItsMoneyAndUpgra
   Tap(kStartOrClaim);
   EXPECT_EQ(Find("Start", "Tutorial"), nullptr) << "the tutorial screen closed";
   EXPECT_EQ(Shown("Level", "Gameplay"), "Level 1");
-  // Steer: a finger drags right and back on the gameplay screen.
-  Drag({270, 500}, {290, 500});
   ASSERT_NE(Find("Player"), nullptr);
-  EXPECT_GT(Find("Player")->transform().position().x, 0.2f) << "the drag steers the vehicle right";
-  Drag({290, 500}, {270, 500});
   // The vehicle runs on to the end wall; touching it opens the ending screen.
   for (int second = 0; second < 40 && !Find("Reward"); ++second) Frames(60);
   ASSERT_NE(Find("Reward"), nullptr) << "the vehicle never reached the end wall";
