@@ -28,6 +28,7 @@
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
+#include "app/ResidentMemory.h"
 #include "app/Replay.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
@@ -255,6 +256,8 @@ int RunGame(const Options& options) {
     // One fixed frame, with the state hash printed every --hash-every frames, recorded
     // (every frame unless --hash-every says otherwise) or checked against a recording.
     bool diverged = false;
+    // --report: the resident memory when the autoplay bot has claimed level 1, 50, 100, ...
+    size_t reportedLevels = 0;
     auto tick = [&] {
       runtime.TickFixed();
       const uint64_t frame = runtime.time().frameCount;
@@ -268,6 +271,15 @@ int RunGame(const Options& options) {
       }
 #endif
       if (due) std::printf("frame %" PRIu64 " hash %016" PRIx64 "\n", frame, runtime.StateHash());
+#if VR_HAS_HOST
+      if (options.report && autoplay && autoplay->levels().size() != reportedLevels) {
+        reportedLevels = autoplay->levels().size();
+        const std::optional<double> rss = ResidentMegabytes();
+        if (rss && (reportedLevels == 1 || reportedLevels % 50 == 0))
+          std::printf("memory: level %zu, %.1f MB resident, %.1f s of game time\n", reportedLevels,
+                      *rss, runtime.time().unscaledTime);
+      }
+#endif
     };
     if (runOptions.frames) {
       for (uint64_t i = 0; i < *runOptions.frames && !runtime.hasQuit() && !diverged; ++i) tick();
