@@ -20,4 +20,9 @@ foreach(level 1 2 3)
     message(FATAL_ERROR "Level ${level} did not reach its wall:\n${out}")
   endif()
 endforeach()
+# Level 1's coins lie off the middle of the track: none collected means the drags never
+# reached the vehicle (a steering area not wired to its RunnerController, say).
+if(NOT out MATCHES "autoplay level 1: wall at [0-9.]+ s, [1-9][0-9]* coins")
+  message(FATAL_ERROR "The bot collected no coin in level 1; does steering reach the vehicle?\n${out}")
+endif()
 message(STATUS "${out}")
