@@ -66,7 +66,7 @@ std::string UsageText() {
          "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
          "                 [--autoplay [--levels N]]\n"
-         "                 [--record FILE | --replay FILE [--window]]\n"
+         "                 [--record FILE | --replay FILE [--window]] [--monkey SEED] [--report]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -95,7 +95,11 @@ std::string UsageText() {
          "                  and the state hash of each frame to FILE (docs/replay.md)\n"
          "  --replay FILE   play a recording again at the same frames, headless unless\n"
          "                  --offscreen or --window; exits 1 at the first frame whose hash\n"
-         "                  differs from the recording's\n";
+         "                  differs from the recording's\n"
+         "  --monkey SEED   random taps, drags, touches, keys, pauses and corner gestures\n"
+         "                  through the host's event path; needs --seconds or --frames\n"
+         "  --report        with --autoplay: print the resident memory at level 1 and every\n"
+         "                  50 levels\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -202,6 +206,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--replay") {
       if (!value(v) || v.empty()) return fail("--replay needs a recording made with --record");
       r.options.replayPath = v;
+    } else if (a == "--monkey") {
+      uint64_t n = 0;
+      if (!value(v)) return fail("--monkey needs a seed");
+      if (!ParseUnsigned(v, n) || n > 0xffffffffull)
+        return fail("--monkey expects a seed from 0 to 4294967295, got '" + v + "'");
+      r.options.monkeySeed = static_cast<uint32_t>(n);
+    } else if (a == "--report") {
+      r.options.report = true;
     } else if (a == "--window") {
       r.options.window = true;
     } else if (a == "--out") {
@@ -211,6 +223,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "'");
     }
   }
+  if (r.options.report && !r.options.autoplay) return fail("--report only goes with --autoplay");
+  if (r.options.monkeySeed && !r.options.frames && !r.options.seconds)
+    return fail("--monkey needs --seconds S or --frames N to end the run");
+  if (r.options.monkeySeed && r.options.replayPath)
+    return fail("--monkey and --replay cannot be combined (record the monkey's run instead)");
   if (levelsGiven && !r.options.autoplay) return fail("--levels only goes with --autoplay");
   if (r.options.autoplay && r.options.inputPath)
     return fail("--autoplay and --input cannot be combined");

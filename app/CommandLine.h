@@ -43,6 +43,10 @@ struct Options {
   std::optional<std::string> recordPath;
   std::optional<std::string> replayPath;
   bool window = false;
+  // Random input through the host's event path (see app/Monkey.h), from this seed.
+  std::optional<uint32_t> monkeySeed;
+  // Print the resident memory as the autoplay bot goes (level 1, then every 50).
+  bool report = false;
 };
 
 struct ParseResult {

@@ -27,6 +27,8 @@
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
+#include "app/Monkey.h"
+#include "app/ResidentMemory.h"
 #include "app/Replay.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
@@ -213,6 +215,7 @@ int RunGame(const Options& options) {
   std::optional<AutoplayBot> autoplay;
   if (options.autoplay) autoplay.emplace(runtime, options.levels);
   std::optional<ReplayPlayer> replayPlayer;
+  std::unique_ptr<Monkey> monkey;
   if (recording) replayPlayer.emplace(runtime, std::move(*recording));
   EventSystem events(runtime);
   std::unique_ptr<WindowHost> host;
@@ -232,6 +235,7 @@ int RunGame(const Options& options) {
     }
     recorder->Attach(events, runtime);
   }
+  if (options.monkeySeed) monkey = std::make_unique<Monkey>(runtime, events, *options.monkeySeed);
   // A replay stops where its recording ended, unless told otherwise.
   if (replayPlayer && !options.frames && !options.seconds && replayPlayer->recording().end)
     runOptions.frames = replayPlayer->recording().end->first;
@@ -252,6 +256,8 @@ int RunGame(const Options& options) {
     // One fixed frame, with the state hash printed every --hash-every frames, recorded
     // (every frame unless --hash-every says otherwise) or checked against a recording.
     bool diverged = false;
+    // --report: the resident memory when the autoplay bot has claimed level 1, 50, 100, ...
+    size_t reportedLevels = 0;
     auto tick = [&] {
       runtime.TickFixed();
       const uint64_t frame = runtime.time().frameCount;
@@ -265,6 +271,15 @@ int RunGame(const Options& options) {
       }
 #endif
       if (due) std::printf("frame %" PRIu64 " hash %016" PRIx64 "\n", frame, runtime.StateHash());
+#if VR_HAS_HOST
+      if (options.report && autoplay && autoplay->levels().size() != reportedLevels) {
+        reportedLevels = autoplay->levels().size();
+        const std::optional<double> rss = ResidentMegabytes();
+        if (rss && (reportedLevels == 1 || reportedLevels % 50 == 0))
+          std::printf("memory: level %zu, %.1f MB resident, %.1f s of game time\n", reportedLevels,
+                      *rss, runtime.time().unscaledTime);
+      }
+#endif
     };
     if (runOptions.frames) {
       for (uint64_t i = 0; i < *runOptions.frames && !runtime.hasQuit() && !diverged; ++i) tick();
@@ -293,6 +308,13 @@ int RunGame(const Options& options) {
 #endif
 
   const TimeState& t = runtime.time();
+#if VR_HAS_HOST
+  if (monkey) {
+    std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64
+                " pauses, %" PRIu64 " taps on START or Claim\n",
+                t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps());
+  }
+#endif
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
