@@ -144,10 +144,14 @@ void CatapultShootManager::ShootBullet(Bullet* ball) {
   const float z = distance + Platform::Random::Range(-distanceOffset, distanceOffset);
   const Platform::Vector3 end = t.position() + Platform::Vector3(x, 0, z);
   Platform::Ref<Bullet> flying(ball);
-  Platform::DOJump(t, end, heightForBullet, 1, 10.0f / bulletSpeed).OnComplete([flying] {
-    // Thrown balls stay in the scene, deactivated.
+  // Thrown balls stay in the scene, deactivated, under the catapult's own root (the level),
+  // so that they go with the level instead of piling up over a session.
+  Platform::Transform* root = transform().root();
+  Platform::Ref<Platform::SceneObject> keeper(root != &transform() ? &root->sceneObject() : nullptr);
+  Platform::DOJump(t, end, heightForBullet, 1, 10.0f / bulletSpeed).OnComplete([flying, keeper] {
     if (Bullet* landed = flying.get()) {
-      landed->transform().SetParent(nullptr, true);
+      Platform::SceneObject* level = keeper.get();
+      landed->transform().SetParent(level ? &level->transform() : nullptr, true);
       landed->sceneObject().SetActive(false);
     }
   });

@@ -383,3 +383,28 @@ TEST_F(CatapultTest, EmptyListsAndDestroyedBallsNeverStopTheCatapult) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a level, landed balls are kept under the level's root, so that unloading the level
+// takes them along instead of leaving them to pile up over a session.
+TEST_F(CatapultTest, LandedBallsGoWithTheLevelTheCatapultIsIn) {
+  Store("spoonFireTransformsIndex", 1);
+  Platform::SceneObject& level = Platform::SceneObject::Create("Level 1");
+  Spawn(Rig{}).transform().SetParent(&level.transform(), false);
+  RunFor(0.2);
+  StartLevel();
+  RunToNextTick();
+  RunFor(1.5);
+  size_t landed = 0;
+  for (Bullet* b : runtime().FindObjectsOfType<Bullet>(true)) {
+    if (b->sceneObject().activeSelf()) continue;
+    ++landed;
+    EXPECT_EQ(b->transform().parent(), &level.transform());
+  }
+  EXPECT_EQ(landed, 2u);
+  Platform::DestroyImmediate(&level);
+  EXPECT_TRUE(runtime().FindObjectsOfType<Bullet>(true).empty());
+}
+
+}  // namespace
