@@ -26,6 +26,7 @@
 #include "game/targets/Statue.h"
 #include "game/targets/Tower.h"
 #include "levels/ProgressionManager.h"
+#include "ops/Ads/FakeInterstitialAd.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/engine/SceneObject.h"
@@ -50,6 +51,12 @@ constexpr float kLookAhead = 26;
 constexpr float kVehicleHalfWidth = 1.1f;
 
 bool Shown(const Platform::Component* c) { return c && c->sceneObject().activeInHierarchy(); }
+
+bool AdShowing() {
+  for (auto* ad : Platform::FindObjectsOfType<Talvo::Hestor::Common::Ops::FakeInterstitialAd>())
+    if (ad->IsShowing()) return true;
+  return false;
+}
 
 // Half the width across the track a thing takes, from its box collider when it has one.
 float HalfWidth(const Platform::Component& c, float fallback) {
@@ -238,6 +245,12 @@ void AutoplayBot::Step(Platform::FramePhase) {
   switch (phase_) {
     case Phase::WaitingForStart:
     case Phase::Claimed: {
+      // An interstitial after a claim covers the screen until its countdown ends; a person
+      // waits for it, then lets the screen settle.
+      if (AdShowing()) {
+        phaseTime_ = now;
+        return;
+      }
       TutorialMenu* menu = TutorialMenu::Instance();
       Platform::Button* start = menu ? menu->StartGameButton.get() : nullptr;
       if (!Shown(start) || !start->interactable()) return;

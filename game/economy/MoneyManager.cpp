@@ -1,6 +1,8 @@
 // The player's money.
 #include "game/economy/MoneyManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/EventBus/EventBus.h"
@@ -68,6 +70,27 @@ void MoneyManager::SpendMoney(int32_t amount) {
 
 void MoneyManager::OnPermanentUpgrade(Platform::Object*, const PermanentUpgradeEvent& e) {
   SpendMoney(e.price);
+  SaveMoney();
+}
+
+void MoneyManager::OnResourceChange(Platform::Object*,
+                                    const Talvo::Hestor::UpgradeSystem::ResourceChangeEvent& e) {
+  if (e.resourceName != kCoinResourceName) return;
+  if (!std::isfinite(e.valueChange)) {
+    Platform::Log::Error("Ignored a change of '" + e.resourceName + "' on '" + name() +
+                         "': the amount is not a finite number.");
+    return;
+  }
+  // Past the int range the amount stays at its end, as a sum of money does.
+  const double rounded = std::round(static_cast<double>(e.valueChange));
+  const int32_t amount = rounded > std::numeric_limits<int32_t>::max()   ? std::numeric_limits<int32_t>::max()
+                         : rounded < std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::min()
+                                                                         : static_cast<int32_t>(rounded);
+  int32_t result = SaturatingAdd(currentMoney, amount);
+  // Money is never taken below nothing; money already below stays as it was.
+  if (amount < 0) result = std::max(result, std::min(currentMoney, 0));
+  currentMoney = result;
+  UpdateMoneyText();
   SaveMoney();
 }
 

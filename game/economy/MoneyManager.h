@@ -5,11 +5,13 @@
 #include <cstdint>
 
 #include "core/EventBus/EventListener.h"
+#include "core/EventBus/EventSubscription.h"
 #include "game/events/PermanentUpgradeEvent.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Singleton.h"
 #include "platform/ui/Text.h"
+#include "upgrades/ResourceChangeEvent.h"
 
 class MoneyManager final : public Platform::GlobalSingleton<MoneyManager> {
   PLATFORM_TYPE_NAME(MoneyManager)
@@ -17,6 +19,8 @@ class MoneyManager final : public Platform::GlobalSingleton<MoneyManager> {
  public:
   static constexpr const char* kMoneyKey = "CurrentMoney";
   static constexpr int32_t kDefaultMoney = 100;
+  // The upgrade resource whose changes (the cheat menu's coin grant among them) are money.
+  static constexpr const char* kCoinResourceName = "Coin";
 
   // Set per scene.
   Platform::Ref<Platform::Text> moneyText;
@@ -40,4 +44,10 @@ class MoneyManager final : public Platform::GlobalSingleton<MoneyManager> {
 
  private:
   void OnPermanentUpgrade(Platform::Object* sender, const Talvo::Game::PermanentUpgradeEvent& e);
+  // A change of "Coin" adds its amount, rounded to whole money; a loss stops at 0.
+  void OnResourceChange(Platform::Object* sender,
+                        const Talvo::Hestor::UpgradeSystem::ResourceChangeEvent& e);
+
+  Talvo::Hestor::Common::EventBus::EventSubscription<Talvo::Hestor::UpgradeSystem::ResourceChangeEvent>
+      resourceChange_{this, &MoneyManager::OnResourceChange};
 };

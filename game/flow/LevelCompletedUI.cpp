@@ -8,7 +8,10 @@
 #include "game/economy/MoneyManager.h"
 #include "game/events/ClaimButtonClickedEvent.h"
 #include "game/events/GameNames.h"
+#include "core/InterfaceBus/InterfaceBus.h"
+#include "levels/Databases/ILevelDatabase.h"
 #include "levels/LevelServiceLocator.h"
+#include "ops/Ads/IAdvertisement.h"
 #include "levels/Loaders/ILevelLoader.h"
 #include "platform/app/Log.h"
 
@@ -53,9 +56,27 @@ void LevelCompletedUI::OnCollectibleCollected(Platform::Object*, const Collectib
     text->SetText("+ " + NumberText::Integer(earnedMoneyInLevel));
 }
 
+void LevelCompletedUI::ShowInterstitialIfAllowed() {
+  using Hestor::Common::Ops::IAdvertisement;
+  IAdvertisement* ads = Hestor::Common::InterfaceBus::InterfaceBus<IAdvertisement>::Get();
+  if (!ads || ads->GetNumberOfAds(kInterstitialAdType) < 1) return;
+  const auto& locator = Hestor::Common::LevelManagement::LevelServiceLocator::Instance();
+  auto* loader = locator.ActiveLoader();
+  auto* database = locator.ActiveDatabase();
+  // Without the level in play its ad relation is unknown, and no ad is shown.
+  if (!loader || !database) return;
+  const int32_t index = loader->CurrentLevelIndex();
+  if (index < 0 || index >= database->LevelCount()) return;
+  if (!database->Item(index).CanShowInter()) return;
+  ads->ShowInterstitialAd({}, "level_claim");
+}
+
 void LevelCompletedUI::OnClaimButtonClick() {
   if (MoneyManager* money = MoneyManager::Instance()) money->AddMoney(earnedMoneyInLevel);
   EB::EventBus<ClaimButtonClickedEvent>::Emit(this, ClaimButtonClickedEvent());
+  // The ad screen covers the next level's tutorial screen until it closes; the flow never
+  // waits for the ad, so a claim without one goes on alike.
+  ShowInterstitialIfAllowed();
   auto* loader = Hestor::Common::LevelManagement::LevelServiceLocator::Instance().ActiveLoader();
   if (!loader) {
     Platform::Log::Error("Failed to load the next level from '" + name() +

@@ -1,6 +1,7 @@
 // LevelCompletedUI: the level's reward, 100 to start plus every coin collected while the
 // panel is enabled, shown on the ending screen; its claim button pays the reward, reports
-// the claim and loads the next level.
+// the claim, shows an interstitial when one is loaded and the level allows it, and loads the
+// next level.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class LevelCompletedUI final : public Platform::Component {
 
  public:
   static constexpr int32_t kBaseReward = 100;
+  static constexpr int32_t kInterstitialAdType = 0;
 
   Platform::Ref<Platform::Text> earnedMoneyText;
   Platform::Ref<Platform::Button> claimButton;
@@ -33,6 +35,7 @@ class LevelCompletedUI final : public Platform::Component {
   void Reflect(Platform::Visitor& v) override;
 
  private:
+  void ShowInterstitialIfAllowed();
   void OnCollectibleCollected(Platform::Object* sender, const CollectibleCollectedEvent& e);
 };
 

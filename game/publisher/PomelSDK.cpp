@@ -6,6 +6,8 @@
 #include "game/publisher/PublisherSettings.h"
 #include "levels/LevelServiceLocator.h"
 #include "levels/Loaders/ILevelLoader.h"
+#include "ops/Analytics/Events/LevelCompleteAnalyticsEvent.h"
+#include "ops/Analytics/Events/LevelStartAnalyticsEvent.h"
 #include "platform/app/Log.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/publisher/Publisher.h"
@@ -74,12 +76,18 @@ int32_t PomelSDK::ReportedLevel() const {
 }
 
 void PomelSDK::OnLevelStarted(Platform::Object*, const LevelStartEvent&) {
-  Platform::Publisher::Current().LevelStarted(ReportedLevel(), {});
+  const int32_t level = ReportedLevel();
+  Platform::Publisher::Current().LevelStarted(level, {});
+  EB::EventBus<Talvo::Hestor::Common::Ops::LevelStartAnalyticsEvent>::Emit(
+      this, Talvo::Hestor::Common::Ops::LevelStartAnalyticsEvent(level, 0));
 }
 
 void PomelSDK::OnClaimButtonClicked(Platform::Object*, const ClaimButtonClickedEvent&) {
   Platform::Log::Info("Inter time !!!");
-  Platform::Publisher::Current().LevelCompleted(ReportedLevel(), {});
+  const int32_t level = ReportedLevel();
+  Platform::Publisher::Current().LevelCompleted(level, {});
+  EB::EventBus<Talvo::Hestor::Common::Ops::LevelCompleteAnalyticsEvent>::Emit(
+      this, Talvo::Hestor::Common::Ops::LevelCompleteAnalyticsEvent(level, 0));
 }
 
 void PomelSDK::DebugFail(const std::string& message) { Platform::Log::Info(message); }

@@ -1,6 +1,6 @@
 // PomelSDK: the bridge to the publisher's SDK. It initialises the advertising service once,
 // loads a banner when the SDK is ready, reports each level start and each claimed level to
-// the analytics service, and logs advertising failures. One for the whole run.
+// the analytics service (the publisher's and the studio's analytics events), and logs advertising failures. One for the whole run.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // Money and permanent upgrades: the stored money and when it is flushed, the purchase
 // table of an upgrade button (first run, a purchase, the last level, too little money),
-// and a stored level outside the price list.
+// a stored level outside the price list, and coins granted as an upgrade resource.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "game/economy/UpgradeableData.h"
 #include "game/events/PermanentUpgradeEvent.h"
 #include "tests/game/economy/GameFixture.h"
+#include "upgrades/ResourceChangeEvent.h"
 
 namespace {
 
@@ -178,6 +179,43 @@ TEST_F(EconomyTest, MoneyIsLoadedFromTheStoreAndADestroyedButtonIgnoresClicks) {
   Buy();
   EXPECT_TRUE(purchases.empty());
   EXPECT_EQ(money.currentMoney, 250);
+}
+
+}  // namespace
+
+namespace {
+
+// The cheat menu's coin grant is a change of the "Coin" resource; it reaches the money the
+// upgrade buttons spend, shown and stored, and a loss never takes the money below 0.
+TEST_F(EconomyTest, ACoinResourceChangeIsMoney) {
+  using Talvo::Hestor::UpgradeSystem::ResourceChangeEvent;
+  struct Case {
+    const char* resource;
+    float change;
+    int32_t money;
+  };
+  const Case cases[] = {
+      {"Coin", 50, 150}, {"Coin", -50, 50}, {"Coin", -500, 0}, {"Coin", 2.6f, 103}, {"Gem", 50, 100},
+  };
+  MoneyManager& money = AddMoneyManager();
+  Frame();
+  for (const Case& c : cases) {
+    money.currentMoney = 100;
+    EventBus<ResourceChangeEvent>::Emit(nullptr, ResourceChangeEvent(c.resource, c.change));
+    EXPECT_EQ(money.currentMoney, c.money) << c.resource << " " << c.change;
+    if (std::string(c.resource) == "Coin") {
+      EXPECT_EQ(moneyLabel->text(), std::to_string(c.money)) << c.change;
+      EXPECT_EQ(Platform::Settings::Current().GetInt(MoneyManager::kMoneyKey), c.money) << c.change;
+    }
+  }
+  // Granted coins buy an upgrade the money did not cover before.
+  money.currentMoney = 0;
+  AddButton(*firerate);
+  EventBus<ResourceChangeEvent>::Emit(nullptr, ResourceChangeEvent("Coin", 50));
+  Frame();
+  Buy();
+  EXPECT_EQ(purchases, std::vector<std::string>{"Firerate 0 10"});
+  EXPECT_EQ(money.currentMoney, 40);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The flow of a level: tutorial, run, ending and claim; what the reward panel counts; the
-// level label; the start button's handlers; the camera switch.
+// level label; the start button's handlers; the camera switch; the interstitial at a claim.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/InterfaceBus/InterfaceBusResets.h"
 #include "game/flow/CameraManager.h"
+#include "ops/Ads/FakeInterstitialAd.h"
+#include "ops/Ads/TalvoAds.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/EventSystem.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -64,6 +67,52 @@ TEST_F(LevelFlow, OneLevelFromTutorialToClaimAndTheNextOpensOnItsTutorial) {
   EXPECT_EQ(store().GetInt("CurrentMoney"), 225);
   EXPECT_EQ(LevelCopies().back(), "Level 1") << "the next level is loaded";
   EB::EventBus<G::ClaimButtonClickedEvent>::RemoveListener({&listener, &Claims::On});
+}
+
+// A claim shows the simulated interstitial when one is loaded (after 10 to 15 s) and the
+// level's ad relation allows it; the next level loads either way.
+TEST_F(LevelFlow, AClaimShowsALoadedInterstitialWhenTheLevelAllowsItAndTheNextLevelLoads) {
+  using Talvo::Hestor::Common::LevelManagement::Levels::LevelAdRelation;
+  namespace Ops = Talvo::Hestor::Common::Ops;
+  struct Case {
+    double secondsBeforeClaim;
+    LevelAdRelation relation;
+    bool shown;
+  };
+  const Case cases[] = {
+      {1, LevelAdRelation::Default, false},
+      {16, LevelAdRelation::Default, true},
+      {16, LevelAdRelation::NoRewarded, true},
+      {16, LevelAdRelation::NoInterstitial, false},
+      {16, LevelAdRelation::NoAd, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.secondsBeforeClaim) + " s, relation " +
+                 std::to_string(static_cast<int>(c.relation)));
+    store().DeleteAll();
+    Talvo::Hestor::Common::InterfaceBus::InterfaceBusResets::ResetAllForTests();
+    Restart();
+    money = &Platform::SceneObject::Create("HUD").AddComponent<MoneyManager>();
+    loader().LoadFirstLevel();
+    ResetFlowStatics();
+    shell = BuildShell();
+    Frame();
+    Platform::SceneObject& screen = Platform::SceneObject::Create("Interstitial Screen");
+    Ops::FakeInterstitialAd& interstitial = screen.AddComponent<Ops::FakeInterstitialAd>();
+    interstitial.countdownText = &Platform::SceneObject::Create("Countdown", &screen.transform())
+                                      .AddComponent<Platform::Text>();
+    screen.SetActive(false);
+    Ops::TalvoAds& ads = Platform::SceneObject::Create("Ops").AddComponent<Ops::TalvoAds>();
+    ads.fakeInterstitialAd = &interstitial;
+    database().Item(0).SetLevelAdRelation(c.relation);
+
+    shell.start->Press();
+    EndGame();
+    Frame(static_cast<int>(c.secondsBeforeClaim * 60));
+    shell.claim->Press();
+    EXPECT_EQ(screen.activeSelf(), c.shown);
+    EXPECT_EQ(loader().CurrentLevelIndex(), 1) << "the next level is loaded";
+  }
 }
 
 TEST_F(LevelFlow, APanelEnabledOnlyAtTheEndPaysTheBaseReward) {
