@@ -1,6 +1,8 @@
 // Command-line parsing with an error that names the flag and the bad value.
 #include "app/CommandLine.h"
 
+#include "app/TextNumbers.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -9,34 +11,9 @@
 namespace App {
 namespace {
 
-bool ParseUnsigned(const std::string& text, uint64_t& out) {
-  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0') return false;
-  out = v;
-  return true;
-}
-
-bool ParseInt32(const std::string& text, int32_t& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < std::numeric_limits<int32_t>::min() ||
-      v > std::numeric_limits<int32_t>::max())
-    return false;
-  out = static_cast<int32_t>(v);
-  return true;
-}
-
 bool ParseSeconds(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0) return false;
+  double v = 0;
+  if (!ParseFinite(text, v) || v < 0) return false;
   out = v;
   return true;
 }

@@ -1,6 +1,8 @@
 // Parsing and playing scripted pointer input.
 #include "app/InputScript.h"
 
+#include "app/TextNumbers.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -15,28 +17,6 @@
 
 namespace App {
 namespace {
-
-bool ParseNumber(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
-bool ParseId(const std::string& text, int32_t& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < std::numeric_limits<int32_t>::min() ||
-      v > std::numeric_limits<int32_t>::max())
-    return false;
-  out = static_cast<int32_t>(v);
-  return true;
-}
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -77,7 +57,7 @@ std::optional<InputScript> ParseInputScript(std::string_view text, const std::st
                   std::to_string(words.size()) + " words");
     ScriptedPointerEvent e;
     e.line = lineNumber;
-    if (!ParseNumber(words[0], e.time) || e.time < 0)
+    if (!ParseFinite(words[0], e.time) || e.time < 0)
       return fail("the time must be a non-negative number of seconds, found '" + words[0] + "'");
     if (e.time < lastTime)
       return fail("the time " + words[0] + " is earlier than the line before");
@@ -90,7 +70,7 @@ std::optional<InputScript> ParseInputScript(std::string_view text, const std::st
     } else {
       return fail("the action must be down, move or up, found '" + words[1] + "'");
     }
-    if (!ParseId(words[2], e.pointerId))
+    if (!ParseInt32(words[2], e.pointerId))
       return fail("the pointer id must be a whole number, found '" + words[2] + "'");
     if (words.size() == 6) {
       if (words[5] == "screen") {
@@ -100,7 +80,7 @@ std::optional<InputScript> ParseInputScript(std::string_view text, const std::st
       }
     }
     double x = 0, y = 0;
-    if (!ParseNumber(words[3], x) || !ParseNumber(words[4], y))
+    if (!ParseFinite(words[3], x) || !ParseFinite(words[4], y))
       return fail("the position must be two numbers, found '" + words[3] + " " + words[4] + "'");
     if (e.screenFractions && (x < 0 || x > 1 || y < 0 || y > 1))
       return fail("a position in screen fractions must lie in 0 to 1, found '" + words[3] + " " +

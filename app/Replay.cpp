@@ -1,6 +1,8 @@
 // Writing, reading and playing recordings of a run's input.
 #include "app/Replay.h"
 
+#include "app/TextNumbers.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
@@ -50,44 +52,12 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-bool ParseU64(const std::string& text, uint64_t& out, int base = 10) {
-  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long long v = std::strtoull(text.c_str(), &end, base);
-  if (errno != 0 || *end != '\0') return false;
-  out = v;
-  return true;
-}
-
-bool ParseI32(const std::string& text, int32_t& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < std::numeric_limits<int32_t>::min() ||
-      v > std::numeric_limits<int32_t>::max())
-    return false;
-  out = static_cast<int32_t>(v);
-  return true;
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  float v = std::strtof(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 bool ParseHexBytes(const std::string& text, std::string& out) {
   if (text.size() % 2 != 0) return false;
   out.clear();
   for (size_t i = 0; i < text.size(); i += 2) {
     uint64_t byte = 0;
-    if (!ParseU64(text.substr(i, 2), byte, 16)) return false;
+    if (!ParseUnsigned(text.substr(i, 2), byte, 16)) return false;
     out += static_cast<char>(byte);
   }
   return true;
@@ -178,14 +148,14 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
     }
     if (!haveVersion) return fail("expected the version line before \"" + w[0] + "\"");
     if (w[0] == "seed") {
-      if (w.size() != 2 || !ParseI32(w[1], r.seed))
+      if (w.size() != 2 || !ParseInt32(w[1], r.seed))
         return fail("expected \"seed N\" with a 32-bit integer, found \"" + line.substr(0, 60) +
                     "\"");
       haveSeed = true;
       continue;
     }
     if (w[0] == "screen") {
-      if (w.size() != 3 || !ParseI32(w[1], r.width) || !ParseI32(w[2], r.height) || r.width < 1 ||
+      if (w.size() != 3 || !ParseInt32(w[1], r.width) || !ParseInt32(w[2], r.height) || r.width < 1 ||
           r.height < 1 || r.width > 16384 || r.height > 16384)
         return fail("expected \"screen W H\" in pixels from 1 to 16384, found \"" +
                     line.substr(0, 60) + "\"");
@@ -193,7 +163,7 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
     }
     if (w[0] == "hash" || w[0] == "end") {
       uint64_t frame = 0, hash = 0;
-      if (w.size() != 3 || !ParseU64(w[1], frame) || w[2].size() != 16 || !ParseU64(w[2], hash, 16))
+      if (w.size() != 3 || !ParseUnsigned(w[1], frame) || w[2].size() != 16 || !ParseUnsigned(w[2], hash, 16))
         return fail("expected \"" + w[0] + " FRAME HASH\" with 16 hex digits, found \"" +
                     line.substr(0, 60) + "\"");
       const bool sameFrame = !r.hashes.empty() && frame == r.hashes.back().first;
@@ -208,7 +178,7 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
     }
     // An event: FRAME KIND ...
     RecordedEvent e;
-    if (!ParseU64(w[0], e.frame))
+    if (!ParseUnsigned(w[0], e.frame))
       return fail("expected a frame number or a record name, found \"" + w[0].substr(0, 60) + "\"");
     if (e.frame < lastFrame)
       return fail("frame " + w[0] + " is earlier than the line before (frame " +
@@ -217,15 +187,15 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
     const std::string& kind = w[1];
     if (kind == "down" || kind == "move" || kind == "up") {
       float x = 0, y = 0;
-      if (w.size() != 5 || !ParseI32(w[2], e.event.pointerId) || !ParseFloat(w[3], x) ||
-          !ParseFloat(w[4], y))
+      if (w.size() != 5 || !ParseInt32(w[2], e.event.pointerId) || !ParseFinite(w[3], x) ||
+          !ParseFinite(w[4], y))
         return fail("expected \"FRAME " + kind + " ID X Y\", found \"" + line.substr(0, 60) + "\"");
       e.event = kind == "down"   ? InputEvent::Down(e.event.pointerId, {x, y})
                 : kind == "move" ? InputEvent::Move(e.event.pointerId, {x, y})
                                  : InputEvent::Up(e.event.pointerId, {x, y});
     } else if (kind == "cancel") {
       int32_t id = 0;
-      if (w.size() != 3 || !ParseI32(w[2], id))
+      if (w.size() != 3 || !ParseInt32(w[2], id))
         return fail("expected \"FRAME cancel ID\", found \"" + line.substr(0, 60) + "\"");
       e.event = InputEvent::Cancel(id);
     } else if (kind == "key-down" || kind == "key-up") {
