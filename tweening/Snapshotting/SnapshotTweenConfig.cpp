@@ -2,7 +2,7 @@
 #include "tweening/Snapshotting/SnapshotTweenConfig.h"
 
 #include "platform/assets/Visitor.h"
-#include "tweening/EaseField.h"
+#include "core/SplashScreen/EaseNames.h"
 
 namespace Talvo::Hestor::Common::Snapshotting {
 
