@@ -36,6 +36,10 @@ class TextLabel : public Component {
   float fontSize = 1.0f;
   Color color = Color::white();
   TextAlignment alignment = TextAlignment::Center;
+  // A ring drawn behind the glyphs so that a number reads against any background:
+  // its width as a fraction of the font size (0 draws none) and its colour.
+  float outlineWidth = 0.06f;
+  Color outlineColor{0.05f, 0.06f, 0.1f, 0.85f};
   // The label lies in its object's local x/y plane and is read looking along +z.
 
   // Data sets the text before the label is created, so no version change is owed to
@@ -46,6 +50,8 @@ class TextLabel : public Component {
     v.Field("fontSize", fontSize);
     v.Field("color", color);
     v.Field("alignment", alignment);
+    v.Field("outlineWidth", outlineWidth);
+    v.Field("outlineColor", outlineColor);
   }
 
   void OnEnable() override;

@@ -129,3 +129,32 @@ TEST_F(OffscreenRender, ScreenshotAndContextRebuildKeepThePicture) {
   EXPECT_EQ(host->contextRebuilds(), 1u);
   EXPECT_GT(At(270, 480).r, 130);
 }
+
+namespace {
+
+// A world label draws a dark ring behind its glyphs, so that a number reads on a light
+// background too; an outline width of 0 draws none.
+TEST_F(OffscreenRender, WorldLabelsCarryAnOutlineThatReadsOnALightBackground) {
+  for (Camera* c : runtime().FindObjectsOfType<Camera>()) c->backgroundColor = {0.95f, 0.95f, 0.95f, 1};
+  TextLabel* label = runtime().FindObjectsOfType<TextLabel>().at(0);
+  auto darkPixels = [&] {
+    RenderWorld& world = RenderWorld::Of(runtime());
+    world.renderer().Render(world);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    host->renderer().ReadPixels(rgba, w, h);
+    int n = 0;
+    for (int y = 560; y < 720; ++y)
+      for (int x = 150; x < 390; ++x) {
+        size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        n += rgba[i] < 80 && rgba[i + 1] < 80 && rgba[i + 2] < 80;
+      }
+    return n;
+  };
+  host->Run({2, std::nullopt});
+  EXPECT_GT(darkPixels(), 100) << "the outline around the white glyphs";
+  label->outlineWidth = 0;
+  EXPECT_LT(darkPixels(), 10) << "white glyphs on a light background, no ring";
+}
+
+}  // namespace

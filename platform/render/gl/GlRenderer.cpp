@@ -602,6 +602,21 @@ void GlRenderer::Render(const RenderWorld& world) {
       TextLayout::Layout(font_, runs, label->fontSize, Rect{0, 0, 0, 0}, AnchorOf(label->alignment),
                          false, glyphs);
       Matrix4x4 m = label->transform().localToWorldMatrix();
+      // The outline first: the glyphs again in the outline colour, shifted around a ring and
+      // a hair behind (the label is read looking along +z), so the face draws over them.
+      const float w = label->outlineWidth * label->fontSize;
+      if (w > 0 && label->outlineColor.a > 0) {
+        static const float kRing[8][2] = {{1, 0},      {-1, 0},      {0, 1},      {0, -1},
+                                          {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        const float behind = 0.02f * label->fontSize;
+        for (const auto& d : kRing) {
+          const float dx = d[0] * w, dy = d[1] * w;
+          auto at = [&](float x, float y) { return Vector3(m * Vector4(x + dx, y + dy, behind, 1)); };
+          for (const GlyphQuad& g : glyphs)
+            quad(at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y), at(g.p0.x, g.p1.y),
+                 g.uv0, g.uv1, label->outlineColor);
+        }
+      }
       for (const GlyphQuad& g : glyphs) {
         auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };
         quad(at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y), at(g.p0.x, g.p1.y), g.uv0,
