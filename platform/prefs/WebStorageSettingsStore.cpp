@@ -97,7 +97,6 @@ bool Parse(const std::string& text, SettingsValues& values, std::string& why) {
     }
     values.Set(key, std::move(value));
   }
-  values.ClearChanged();
   return true;
 }
 
@@ -124,7 +123,6 @@ std::unique_ptr<WebStorageSettingsStore> WebStorageSettingsStore::Open(
   SettingsValues loaded;
   if (Parse(*text, loaded, why)) {
     store->values_ = std::move(loaded);
-    store->dirty_ = false;
     return store;
   }
   // Kept aside, never lost: a later build (or a person) may still read it.
@@ -153,26 +151,17 @@ std::string WebStorageSettingsStore::GetString(std::string_view key,
 }
 void WebStorageSettingsStore::SetInt(std::string_view key, int32_t value) {
   values_.SetInt(key, value);
-  dirty_ = true;
 }
 void WebStorageSettingsStore::SetFloat(std::string_view key, float value) {
   values_.SetFloat(key, value);
-  dirty_ = true;
 }
 void WebStorageSettingsStore::SetString(std::string_view key, std::string_view value) {
   values_.SetString(key, value);
-  dirty_ = true;
 }
-void WebStorageSettingsStore::DeleteKey(std::string_view key) {
-  if (values_.Erase(key)) dirty_ = true;
-}
-void WebStorageSettingsStore::DeleteAll() {
-  values_.Clear();
-  dirty_ = true;
-}
+void WebStorageSettingsStore::DeleteKey(std::string_view key) { values_.Erase(key); }
+void WebStorageSettingsStore::DeleteAll() { values_.Clear(); }
 
 bool WebStorageSettingsStore::Save() {
-  if (!dirty_) return true;
   std::string error, text;
   try {
     text = Serialize(values_);
@@ -187,8 +176,6 @@ bool WebStorageSettingsStore::Save() {
                ". The changes are kept for the next save.");
     return false;
   }
-  values_.ClearChanged();
-  dirty_ = false;
   return true;
 }
 

@@ -1,7 +1,7 @@
 // WebStorageSettingsStore: the settings store of the browser build. The whole table lives
 // as one JSON text under one key of a KeyValueStorage (the page's localStorage), written
-// at every Save(); localStorage writes are synchronous, so a Save() that returns true is
-// durable. A stored text that cannot be read (damaged, another layout) is kept aside under
+// whole at every Save() (the table is small and saves are rare); localStorage writes are
+// synchronous, so a Save() that returns true is durable. A stored text that cannot be read (damaged, another layout) is kept aside under
 // "<key>.corrupt-<UTC time>", reported, and the store starts empty, as with a damaged
 // settings file.
 #pragma once
@@ -45,9 +45,6 @@ class WebStorageSettingsStore final : public SettingsStore {
   std::shared_ptr<KeyValueStorage> storage_;
   std::string key_;
   SettingsValues values_;
-  // Until the first save the page may hold nothing; that save writes the table even if
-  // nothing changed, so that what the game read is what the page holds.
-  bool dirty_ = true;
 };
 
 }  // namespace Platform

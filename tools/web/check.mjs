@@ -75,7 +75,6 @@ try {
   await waitForLine(/Level_0|LevelLoadCompletedEvent|Loading level|level 0/i, 15000);
   await new Promise((r) => setTimeout(r, 1500));
   const before = await page.screenshot({ encoding: "binary" });
-  const mark = lines.length;
   // The start button sits at the bottom centre of the tutorial screen.
   await page.touchscreen.tap(270, 855);
   await new Promise((r) => setTimeout(r, 300));
@@ -107,7 +106,6 @@ try {
   check("a level started", !!started, started ?? "no level-start line in the page's log");
   const errors = lines.filter((l) => /^error:|pageerror|Aborted/i.test(l));
   check("no error in the page's log", errors.length === 0, errors.slice(0, 3).join(" | "));
-  void mark;
 
   // Background: the page saves; a reload reads the same settings back.
   await page.evaluate(() => {
