@@ -136,8 +136,7 @@ std::optional<InputScript> LoadInputScript(const std::string& path, std::string*
 
 InputScriptPlayer::InputScriptPlayer(Platform::Runtime& runtime, InputScript script)
     : runtime_(runtime), script_(std::move(script)) {
-  // Before the event system, so that an event is delivered in the frame its time comes.
-  runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputFeed);
+  runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputSources);
 }
 
 InputScriptPlayer::~InputScriptPlayer() { runtime_.RemoveSystem(this); }

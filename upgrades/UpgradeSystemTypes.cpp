@@ -18,7 +18,8 @@ void RegisterUpgradeSystemTypes() {
   Platform::RegisterType<UpgradeResource>();
   Platform::RegisterType<ScriptableUpgrade>();
   Platform::RegisterType<UpgradeManager>();
-  Platform::RegisterType<UI::UpgradeButton>();
+  // The game has an UpgradeButton of its own, which keeps the plain name in data files.
+  Platform::RegisterType<UI::UpgradeButton>("UpgradeSystemButton");
   Platform::RegisterType<UI::ResourceUI>();
   Platform::RegisterType<UI::UpdateUpgradeButtonVisualsAlways>();
   Platform::RegisterType<Demo::DemoPlayer>();

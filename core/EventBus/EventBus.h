@@ -1,5 +1,6 @@
 // EventBus<TEvent>: the static, synchronous bus of one event type. Components add a
-// listener when enabled and remove the same one when disabled; an emission calls every
+// listener when enabled and remove the same one when disabled — written as one
+// EventSubscription<TEvent> member (EventSubscription.h) — and an emission calls every
 // listener before it returns, from the most recently added to the first.
 #pragma once
 

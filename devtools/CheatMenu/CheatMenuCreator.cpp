@@ -36,14 +36,9 @@ Platform::Vector2 CheatMenuCreator::GetPivotPosition() const {
   return DevTools::CornerTaps::CornerPoint(pivot);
 }
 
-// Presses made while disabled are not taps.
-void CheatMenuCreator::OnEnable() {
-  taps_.Sync();
-}
-
 void CheatMenuCreator::Update() {
   const double now = Platform::Time::realtimeSinceStartupAsDouble();
-  if (std::optional<Platform::Vector2> press = taps_.PrimaryPressThisFrame()) {
+  if (std::optional<Platform::Vector2> press = DevTools::CornerTaps::PrimaryPressThisFrame()) {
     if (DevTools::CornerTaps::IsNear(GetPivotPosition(), *press, radius)) {
       taps_.times.push_back(now);
       // Not emptied on opening: a longer queue opens nothing until expiry shrinks it.

@@ -42,7 +42,6 @@ class CheatMenuCreator : public Platform::Component {
   const std::deque<double>& tapTimes() const { return taps_.times; }
 
   void OnCreate() override;
-  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 

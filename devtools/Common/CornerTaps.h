@@ -35,12 +35,9 @@ class CornerTaps {
   // (width, height), BottomLeft (0, 0), BottomRight (width, 0).
   static Platform::Vector2 CornerPoint(Pivot pivot);
 
-  // Where the primary pointer (the left mouse button, else the first finger) went down
-  // in the current frame, if it did. Call it once per frame.
-  std::optional<Platform::Vector2> PrimaryPressThisFrame();
-  // Takes the pointer as it is now as seen, so that only later presses count (for a
-  // component that did not look while it was disabled).
-  void Sync();
+  // Where the primary pointer (the mouse, or the first finger down) went down in this
+  // frame's input, if it did; a press and release within one frame counts too.
+  static std::optional<Platform::Vector2> PrimaryPressThisFrame();
 
   // Strictly inside: a tap exactly `radius` pixels away does not count.
   static bool IsNear(Platform::Vector2 corner, Platform::Vector2 position, float radius);
@@ -50,11 +47,6 @@ class CornerTaps {
 
   // Drops from the front every time `duration` seconds or more before `now`.
   void Expire(double now, float duration);
-
- private:
-  bool wasHeld_ = false;
-  int32_t heldId_ = 0;
-  Platform::Vector2 heldPress_{0, 0};
 };
 
 }  // namespace Talvo::Hestor::Common::DevTools

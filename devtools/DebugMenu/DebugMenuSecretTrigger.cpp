@@ -58,14 +58,9 @@ void DebugMenuSecretTrigger::OnDestroy() {
       {this, &DebugMenuSecretTrigger::OnDebugMenuClosed});
 }
 
-// Presses made while disabled are not taps.
-void DebugMenuSecretTrigger::OnEnable() {
-  taps_.Sync();
-}
-
 void DebugMenuSecretTrigger::Update() {
   const double now = Platform::Time::realtimeSinceStartupAsDouble();
-  if (std::optional<Platform::Vector2> press = taps_.PrimaryPressThisFrame()) {
+  if (std::optional<Platform::Vector2> press = DevTools::CornerTaps::PrimaryPressThisFrame()) {
     if (DevTools::CornerTaps::IsNear(GetPivotPosition(), *press, radius)) {
       taps_.times.push_back(now);
       if (static_cast<int64_t>(taps_.times.size()) == static_cast<int64_t>(clickCount)) {

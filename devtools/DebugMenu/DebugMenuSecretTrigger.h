@@ -34,7 +34,6 @@ class DebugMenuSecretTrigger : public Platform::Component {
   Platform::Vector2 GetPivotPosition() const;
 
   void OnCreate() override;
-  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
 

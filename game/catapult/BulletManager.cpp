@@ -1,15 +1,12 @@
 // The spawn cycle and the base ball.
 #include "game/catapult/BulletManager.h"
 
-#include "core/EventBus/EventBus.h"
 #include "game/catapult/StoredIndex.h"
 #include "game/events/GameNames.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Settings.h"
 
 namespace Talvo::Game {
-
-using Hestor::Common::EventBus::EventBus;
 
 namespace {
 constexpr const char* kBulletIndexKey = "bulletIndex";
@@ -25,18 +22,6 @@ void BulletManager::Reflect(Platform::Visitor& v) {
   v.Field("bulletsToSpawnIndex", bulletsToSpawnIndex);
   v.Field("bulletToSpawnCount", bulletToSpawnCount);
   v.Field("carrierManager", carrierManager);
-}
-
-void BulletManager::OnEnable() {
-  EventBus<PermanentUpgradeEvent>::AddListener({this, &BulletManager::OnUpgrade});
-  EventBus<BallCollectibleCollectedEvent>::AddListener(
-      {this, &BulletManager::OnBallCollectibleCollected});
-}
-
-void BulletManager::OnDisable() {
-  EventBus<PermanentUpgradeEvent>::RemoveListener({this, &BulletManager::OnUpgrade});
-  EventBus<BallCollectibleCollectedEvent>::RemoveListener(
-      {this, &BulletManager::OnBallCollectibleCollected});
 }
 
 void BulletManager::OnStart() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/EventBus/EventSubscription.h"
 #include "game/catapult/Bullet.h"
 #include "game/catapult/CarrierManager.h"
 #include "game/events/BallCollectibleCollectedEvent.h"
@@ -37,8 +38,6 @@ class BulletManager : public Platform::Component {
   void OnUpgrade(Platform::Object* sender, const PermanentUpgradeEvent& e);
   void OnBallCollectibleCollected(Platform::Object* sender, const BallCollectibleCollectedEvent& e);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void Reflect(Platform::Visitor& v) override;
 
@@ -48,6 +47,10 @@ class BulletManager : public Platform::Component {
   Platform::Routine RebuildCycleAfterCapacity();
 
   int32_t bulletIndex = 0;
+  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent> upgrades_{
+      this, &BulletManager::OnUpgrade};
+  Hestor::Common::EventBus::EventSubscription<BallCollectibleCollectedEvent> pickups_{
+      this, &BulletManager::OnBallCollectibleCollected};
 };
 
 }  // namespace Talvo::Game

@@ -1,15 +1,12 @@
 // Carrier selection, its stored index and its upgrades.
 #include "game/catapult/CarrierManager.h"
 
-#include "core/EventBus/EventBus.h"
 #include "game/catapult/StoredIndex.h"
 #include "game/events/GameNames.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Settings.h"
 
 namespace Talvo::Game {
-
-using Hestor::Common::EventBus::EventBus;
 
 namespace {
 constexpr const char* kCurrentCarrierKey = "CurrentCarrier";
@@ -28,16 +25,6 @@ void CarrierManager::OnCreate() {
       StoredIndex::Read(kCurrentCarrierKey, 0, carriers.size(), *this, "CarrierManager.carriers");
   if (!index) return;
   SelectCarrier(*index);
-}
-
-void CarrierManager::OnEnable() {
-  EventBus<PermanentUpgradeEvent>::AddListener({this, &CarrierManager::OnUpgrade});
-  EventBus<UpgradeCommandEvent>::AddListener({this, &CarrierManager::OnTemporaryUpgrade});
-}
-
-void CarrierManager::OnDisable() {
-  EventBus<PermanentUpgradeEvent>::RemoveListener({this, &CarrierManager::OnUpgrade});
-  EventBus<UpgradeCommandEvent>::RemoveListener({this, &CarrierManager::OnTemporaryUpgrade});
 }
 
 void CarrierManager::SelectCarrier(int64_t index) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/EventBus/EventSubscription.h"
 #include "game/catapult/Carrier.h"
 #include "game/events/PermanentUpgradeEvent.h"
 #include "game/events/UpgradeCommandEvent.h"
@@ -31,13 +32,16 @@ class CarrierManager : public Platform::SceneSingleton<CarrierManager> {
   void OnUpgrade(Platform::Object* sender, const PermanentUpgradeEvent& e);
 
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Reflect(Platform::Visitor& v) override;
 
  private:
   // Shows carriers[index] (kept within the list) and hides the others.
   void SelectCarrier(int64_t index);
+
+  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent> upgrades_{
+      this, &CarrierManager::OnUpgrade};
+  Hestor::Common::EventBus::EventSubscription<UpgradeCommandEvent> commands_{
+      this, &CarrierManager::OnTemporaryUpgrade};
 };
 
 }  // namespace Talvo::Game

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/EventBus/EventBus.h"
 #include "game/catapult/SoundClips.h"
 #include "game/events/GameNames.h"
 #include "platform/app/Log.h"
@@ -17,7 +16,6 @@
 namespace Talvo::Game {
 
 using Hestor::Common::LevelStartEvent;
-using Hestor::Common::EventBus::EventBus;
 
 namespace {
 constexpr const char* kFireRateKey = "fireRate";
@@ -54,24 +52,6 @@ void CatapultShootManager::Reflect(Platform::Visitor& v) {
 
 void CatapultShootManager::OnCreate() {
   throwingClip_ = SoundClips::Load(throwingSound, *this, "CatapultShootManager.throwingSound");
-}
-
-void CatapultShootManager::OnEnable() {
-  EventBus<LevelStartEvent>::AddListener({this, &CatapultShootManager::OnLevelStart});
-  EventBus<GameEndEvent>::AddListener({this, &CatapultShootManager::OnGameEnd});
-  EventBus<UpgradeCommandEvent>::AddListener({this, &CatapultShootManager::OnTemporaryUpgrade});
-  EventBus<PermanentUpgradeEvent>::AddListener({this, &CatapultShootManager::OnUpgrade});
-  EventBus<CollectibleCollectedEvent>::AddListener(
-      {this, &CatapultShootManager::OnCollectibleCollected});
-}
-
-void CatapultShootManager::OnDisable() {
-  EventBus<LevelStartEvent>::RemoveListener({this, &CatapultShootManager::OnLevelStart});
-  EventBus<GameEndEvent>::RemoveListener({this, &CatapultShootManager::OnGameEnd});
-  EventBus<UpgradeCommandEvent>::RemoveListener({this, &CatapultShootManager::OnTemporaryUpgrade});
-  EventBus<PermanentUpgradeEvent>::RemoveListener({this, &CatapultShootManager::OnUpgrade});
-  EventBus<CollectibleCollectedEvent>::RemoveListener(
-      {this, &CatapultShootManager::OnCollectibleCollected});
 }
 
 Carrier* CatapultShootManager::CarrierManagersCarrier() const {
@@ -132,12 +112,12 @@ void CatapultShootManager::LoadBullet() {
       const Platform::Transform* parent = ballTransform.parent();
       target = parent ? parent->InverseTransformPoint(world) : world;
     }
-    Platform::Ref<CatapultShootManager> self(this);
+    // The hop belongs to the catapult: it ends with it, and its completion only runs while
+    // the catapult exists.
     Platform::Ref<Bullet> hopping(ball);
     Platform::DOLocalJump(ballTransform, target, kHopPower, kHopJumps, kHopSeconds)
-        .OnComplete([self, hopping] {
-          if (CatapultShootManager* catapult = self.get()) catapult->OnBulletInCup(hopping.get());
-        });
+        .SetLink(this)
+        .OnComplete([this, hopping] { OnBulletInCup(hopping.get()); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventBus/EventSubscription.h"
 #include "core/Events/LevelStartEvent.h"
 #include "game/catapult/Bullet.h"
 #include "game/catapult/BulletManager.h"
@@ -83,8 +84,6 @@ class CatapultShootManager : public Platform::Component {
   const std::vector<Platform::Ref<Bullet>>& BulletsToShoot() const { return bulletsToShoot; }
 
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void Update() override;
   void Reflect(Platform::Visitor& v) override;
@@ -100,6 +99,16 @@ class CatapultShootManager : public Platform::Component {
   // The balls that have arrived in their cups for the current volley.
   std::vector<Platform::Ref<Bullet>> bulletsToShoot;
   std::shared_ptr<const Platform::AudioClip> throwingClip_;
+
+  template <class E>
+  using Subscription = Hestor::Common::EventBus::EventSubscription<E>;
+  Subscription<Hestor::Common::LevelStartEvent> levelStart_{this,
+                                                            &CatapultShootManager::OnLevelStart};
+  Subscription<GameEndEvent> gameEnd_{this, &CatapultShootManager::OnGameEnd};
+  Subscription<UpgradeCommandEvent> commands_{this, &CatapultShootManager::OnTemporaryUpgrade};
+  Subscription<PermanentUpgradeEvent> upgrades_{this, &CatapultShootManager::OnUpgrade};
+  Subscription<CollectibleCollectedEvent> collectibles_{
+      this, &CatapultShootManager::OnCollectibleCollected};
 };
 
 }  // namespace Talvo::Game

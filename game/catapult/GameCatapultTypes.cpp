@@ -6,7 +6,6 @@
 #include "game/catapult/Carrier.h"
 #include "game/catapult/CarrierManager.h"
 #include "game/catapult/CatapultShootManager.h"
-#include "game/catapult/ScaleBlendShape.h"
 #include "game/catapult/ShootManager.h"
 #include "game/catapult/SpoonFireTransforms.h"
 #include "game/catapult/SpoonManager.h"
@@ -24,7 +23,6 @@ void RegisterGameCatapultTypes() {
   RegisterType<SpoonFireTransforms>();
   RegisterType<CatapultShootManager>();
   RegisterType<ShootManager>();
-  RegisterType<ScaleBlendShape>();
 }
 
 }  // namespace Talvo::Game

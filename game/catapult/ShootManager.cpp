@@ -1,7 +1,6 @@
 // The plain shooter.
 #include "game/catapult/ShootManager.h"
 
-#include "core/EventBus/EventBus.h"
 #include "platform/app/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -9,7 +8,6 @@
 namespace Talvo::Game {
 
 using Hestor::Common::LevelStartEvent;
-using Hestor::Common::EventBus::EventBus;
 
 void ShootManager::Reflect(Platform::Visitor& v) {
   Component::Reflect(v);
@@ -19,14 +17,6 @@ void ShootManager::Reflect(Platform::Visitor& v) {
   v.Field("bulletSpeed", bulletSpeed);
   v.Field("maxBulletDistance", maxBulletDistance);
   v.Field("shootDirection", shootDirection);
-}
-
-void ShootManager::OnEnable() {
-  EventBus<LevelStartEvent>::AddListener({this, &ShootManager::OnLevelStart});
-}
-
-void ShootManager::OnDisable() {
-  EventBus<LevelStartEvent>::RemoveListener({this, &ShootManager::OnLevelStart});
 }
 
 void ShootManager::OnLevelStart(Platform::Object*, const LevelStartEvent&) {

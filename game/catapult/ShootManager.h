@@ -3,6 +3,7 @@
 // destroyed after a set distance.
 #pragma once
 
+#include "core/EventBus/EventSubscription.h"
 #include "core/Events/LevelStartEvent.h"
 #include "platform/app/Math.h"
 #include "platform/assets/Visitor.h"
@@ -29,8 +30,6 @@ class ShootManager : public Platform::Component {
 
   void OnLevelStart(Platform::Object* sender, const Hestor::Common::LevelStartEvent& e);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
   void Reflect(Platform::Visitor& v) override;
 
@@ -39,6 +38,8 @@ class ShootManager : public Platform::Component {
 
   float nextFireTime = 0;
   bool isShooting = false;
+  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent> levelStart_{
+      this, &ShootManager::OnLevelStart};
 };
 
 }  // namespace Talvo::Game

@@ -1,7 +1,6 @@
 // Spoon size and cups, stored and upgraded.
 #include "game/catapult/SpoonManager.h"
 
-#include "core/EventBus/EventBus.h"
 #include "game/catapult/StoredIndex.h"
 #include "game/events/GameNames.h"
 #include "platform/app/Log.h"
@@ -9,8 +8,6 @@
 #include "platform/tween/TransformTweens.h"
 
 namespace Talvo::Game {
-
-using Hestor::Common::EventBus::EventBus;
 
 namespace {
 constexpr const char* kBlendShapeValueKey = "spoonBlendShapeValue";
@@ -29,16 +26,6 @@ void SpoonManager::Reflect(Platform::Visitor& v) {
 
 void SpoonManager::OnCreate() {
   spoonScale = transform().localScale();
-}
-
-void SpoonManager::OnEnable() {
-  EventBus<PermanentUpgradeEvent>::AddListener({this, &SpoonManager::OnUpgrade});
-  EventBus<UpgradeCommandEvent>::AddListener({this, &SpoonManager::OnTemporaryUpgrade});
-}
-
-void SpoonManager::OnDisable() {
-  EventBus<PermanentUpgradeEvent>::RemoveListener({this, &SpoonManager::OnUpgrade});
-  EventBus<UpgradeCommandEvent>::RemoveListener({this, &SpoonManager::OnTemporaryUpgrade});
 }
 
 void SpoonManager::OnStart() {

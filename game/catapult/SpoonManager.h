@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EventBus/EventSubscription.h"
 #include "game/events/PermanentUpgradeEvent.h"
 #include "game/events/UpgradeCommandEvent.h"
 #include "platform/app/Math.h"
@@ -43,8 +44,6 @@ class SpoonManager : public Platform::Component {
   void OnUpgrade(Platform::Object* sender, const PermanentUpgradeEvent& e);
 
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void Reflect(Platform::Visitor& v) override;
 
@@ -59,6 +58,10 @@ class SpoonManager : public Platform::Component {
   Platform::Ref<Platform::SkinnedMeshRenderer> skinnedMeshRenderer;
   int blendShapeIndex = -1;
   Platform::Vector3 spoonScale{1, 1, 1};
+  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent> upgrades_{
+      this, &SpoonManager::OnUpgrade};
+  Hestor::Common::EventBus::EventSubscription<UpgradeCommandEvent> commands_{
+      this, &SpoonManager::OnTemporaryUpgrade};
 };
 
 }  // namespace Talvo::Game

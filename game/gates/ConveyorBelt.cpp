@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "core/EventBus/EventBus.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
@@ -12,21 +11,11 @@
 namespace Talvo::Game {
 
 namespace {
-using Bus = Hestor::Common::EventBus::EventBus<ConveyorCollectibleCollectedEvent>;
-using Listener = Hestor::Common::EventBus::EventListener<ConveyorCollectibleCollectedEvent>;
 constexpr float kLandingSeconds = 0.5f;
 constexpr float kLandingJumpPower = 3;
 // The bricks on the belt move at this many times the belt speed.
 constexpr float kRideFactor = 3;
 }  // namespace
-
-void ConveyorBelt::OnEnable() {
-  Bus::AddListener(Listener(this, &ConveyorBelt::OnConveyorCollectibleCollected));
-}
-
-void ConveyorBelt::OnDisable() {
-  Bus::RemoveListener(Listener(this, &ConveyorBelt::OnConveyorCollectibleCollected));
-}
 
 void ConveyorBelt::OnStart() {
   meshRenderer_ = GetComponent<Platform::MeshRenderer>();
@@ -47,6 +36,7 @@ void ConveyorBelt::OnConveyorCollectibleCollected(Platform::Object* /*sender*/,
   // sheared along the belt.
   auto turn = std::make_shared<Platform::Tween>();
   Platform::DOJump(brick, end, kLandingJumpPower, 1, kLandingSeconds)
+      .SetLink(this)
       .OnPlay([brickObject, turn] {
         if (brickObject) {
           *turn = Platform::DORotate(brickObject->transform(), {0, 0, 0}, kLandingSeconds);

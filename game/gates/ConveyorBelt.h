@@ -2,6 +2,7 @@
 // children forward into the filling gate at its end, scrolling its surface as it runs.
 #pragma once
 
+#include "core/EventBus/EventSubscription.h"
 #include "game/events/ConveyorCollectibleCollectedEvent.h"
 #include "game/gates/ConveyorCollectible.h"
 #include "game/gates/GateSupport.h"
@@ -19,17 +20,18 @@ class ConveyorBelt : public Platform::Component {
   float speed = 5;
 
   // Jumps the brick over to the belt's x (turning it straight as the jump starts) and
-  // adopts it when it lands. Every enabled belt does this for every brick.
+  // adopts it when it lands. Every enabled belt does this for every brick; a belt that
+  // goes away ends its landing jumps.
   void OnConveyorCollectibleCollected(Platform::Object* sender,
                                       const ConveyorCollectibleCollectedEvent& e);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void Update() override;
   void Reflect(Platform::Visitor& v) override;
 
  private:
+  Hestor::Common::EventBus::EventSubscription<ConveyorCollectibleCollectedEvent> collected_{
+      this, &ConveyorBelt::OnConveyorCollectibleCollected};
   Platform::Ref<Platform::MeshRenderer> meshRenderer_;
   GateSupport::MissingReferences missing_;
 };

@@ -12,19 +12,6 @@
 
 namespace Talvo::Game {
 
-namespace {
-using StartBus = Hestor::Common::EventBus::EventBus<Hestor::Common::LevelStartEvent>;
-using StartListener = Hestor::Common::EventBus::EventListener<Hestor::Common::LevelStartEvent>;
-}  // namespace
-
-void FillingCollectible::OnEnable() {
-  StartBus::AddListener(StartListener(this, &FillingCollectible::OnLevelStart));
-}
-
-void FillingCollectible::OnDisable() {
-  StartBus::RemoveListener(StartListener(this, &FillingCollectible::OnLevelStart));
-}
-
 void FillingCollectible::OnStart() {
   if (Platform::Transform* player =
           Hestor::Common::InterfaceBus::InterfaceBus<Platform::Transform>::Get()) {

@@ -2,6 +2,7 @@
 // level start until the player reaches it.
 #pragma once
 
+#include "core/EventBus/EventSubscription.h"
 #include "core/Events/LevelStartEvent.h"
 #include "game/events/IInteractable.h"
 #include "game/gates/GateSupport.h"
@@ -27,8 +28,6 @@ class FillingCollectible : public Platform::Component, public IInteractable {
   void Interact() override;
   void OnLevelStart(Platform::Object* sender, const Hestor::Common::LevelStartEvent& e);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override;
   void Update() override;
   // Entering a filling gate announces the fill figure and ends the collectible.
@@ -44,6 +43,8 @@ class FillingCollectible : public Platform::Component, public IInteractable {
   // The player's scene object, from the transform the player publishes.
   Platform::Ref<Platform::SceneObject> playerTransform;
   bool isCollected = false;
+  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent> levelStart_{
+      this, &FillingCollectible::OnLevelStart};
   GateSupport::MissingReferences missing_;
 };
 

@@ -42,7 +42,9 @@ void FillingGate::FillStarAt(size_t index) {
 void FillingGate::OnFillingCollectibleAdded(float /*value*/) {
   if (fillerAnimator) fillerAnimator->SetTrigger("GateFilling");
   if (puffParticle) puffParticle->Play();
-  FillGate(0.2f / gateDifficultyModifier);
+  const float step = GateSupport::FillStep(*this, gateDifficultyModifier,
+                                           "FillingGate.gateDifficultyModifier", missing_);
+  if (step > 0) FillGate(step);
 }
 
 void FillingGate::FillGate(float increase) {

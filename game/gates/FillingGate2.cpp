@@ -49,7 +49,9 @@ void FillingGate2::ShowIcons(const std::vector<Platform::Ref<Platform::SceneObje
 void FillingGate2::OnFillingCollectibleAdded(float /*value*/) {
   if (fillerAnimator) fillerAnimator->SetTrigger("GateFilling");
   if (puffParticle) puffParticle->Play();
-  FillGate(0.2f / gateDifficultyModifier);
+  const float step = GateSupport::FillStep(*this, gateDifficultyModifier,
+                                           "FillingGate2.gateDifficultyModifier", missing_);
+  if (step > 0) FillGate(step);
 }
 
 void FillingGate2::FillGate(float increase) {

@@ -38,6 +38,7 @@ void GateSealer::Throw(Platform::SceneObject& piece) {
   const Platform::Vector3 end = transform().position() + Platform::Vector3(x, y, z);
   Platform::Ref<Platform::SceneObject> target(piece);
   Platform::DOJump(piece.transform(), end, 5, 1, 2)
+      .SetLink(this)
       .SetEase(Platform::Ease::OutQuad)
       .OnComplete([target] {
         if (target) Platform::Destroy(target.get());

@@ -2,6 +2,7 @@
 #include "game/gates/GateSupport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Utility/NumberText.h"
 #include "platform/app/Log.h"
@@ -30,6 +31,23 @@ void MissingReferences::Report(const Platform::Component& owner, std::string_vie
   reported_.push_back(std::move(field));
 }
 
+void MissingReferences::ReportOnce(std::string key, const std::string& message) {
+  if (WasReported(key)) return;
+  Platform::Log::Error(message);
+  reported_.push_back(std::move(key));
+}
+
+float FillStep(const Platform::Component& owner, float gateDifficultyModifier,
+               std::string_view field, MissingReferences& reported) {
+  if (gateDifficultyModifier > 0 && std::isfinite(gateDifficultyModifier)) {
+    return 0.2f / gateDifficultyModifier;
+  }
+  reported.ReportOnce(std::string(field),
+                      "Failed to fill '" + owner.name() + "': " + std::string(field) + " is " +
+                          NumberText(gateDifficultyModifier) + "; it must be a number above 0.");
+  return 0;
+}
+
 bool MissingReferences::WasReported(std::string_view field) const {
   return std::find(reported_.begin(), reported_.end(), field) != reported_.end();
 }
@@ -44,6 +62,7 @@ bool SetColliderEnabled(Platform::SceneObject& object, bool enabled) {
 void Punch(Platform::Transform& transform, const Platform::Vector3& restScale, OwnTween& punch) {
   if (punch.tween.IsActive()) punch.tween.Kill(true);
   punch.tween = Platform::DOPunchScale(transform, restScale * 0.2f, 0.1f, 7, 0.4f);
+  punch.tween.SetLink(&transform.sceneObject());
 }
 
 float LowerFillDisplay(Platform::MeshRenderer& renderer, float increase) {

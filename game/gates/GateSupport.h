@@ -32,6 +32,8 @@ class MissingReferences {
   // Logs the error the first time `field` is reported for this component.
   void Report(const Platform::Component& owner, std::string_view operation, std::string field);
   bool WasReported(std::string_view field) const;
+  // Logs `message` the first time `key` comes up for this component.
+  void ReportOnce(std::string key, const std::string& message);
 
  private:
   std::vector<std::string> reported_;
@@ -59,6 +61,12 @@ struct OwnTween {
 // Finishes a running punch (jumping it to its end) and starts a new scale punch of
 // 0.2 x `restScale` for 0.1 s, vibrato 7, elasticity 0.4.
 void Punch(Platform::Transform& transform, const Platform::Vector3& restScale, OwnTween& punch);
+
+// The fill step of one brick, 0.2 / modifier; a modifier that is not a number above 0
+// would fill a star per brick (0) or empty the display (below 0), so it is reported once
+// and the brick fills nothing (0 is returned).
+float FillStep(const Platform::Component& owner, float gateDifficultyModifier,
+               std::string_view field, MissingReferences& reported);
 
 // A fill display is the vertical "_EmissionMap" offset of a renderer's own material:
 // 1 is empty, 0 full. Lowering by `increase` moves it down by 0.3 x increase and returns

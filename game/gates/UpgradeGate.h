@@ -7,6 +7,7 @@
 
 #include "game/events/IHittable.h"
 #include "game/events/IInteractable.h"
+#include "game/events/ISealableGate.h"
 #include "game/gates/GateSealer.h"
 #include "game/gates/GateSupport.h"
 #include "platform/app/Math.h"
@@ -18,7 +19,10 @@
 
 namespace Talvo::Game {
 
-class UpgradeGate : public Platform::Component, public IInteractable, public IHittable {
+class UpgradeGate : public Platform::Component,
+                    public IInteractable,
+                    public IHittable,
+                    public ISealableGate {
   PLATFORM_TYPE_NAME(UpgradeGate)
 
  public:
@@ -53,12 +57,13 @@ class UpgradeGate : public Platform::Component, public IInteractable, public IHi
   // (the ball's power plays no part).
   void OnHit(int bulletPower) override;
 
+  // Whether a barrier still seals the gate: the player's collision handler bounces off it.
+  bool IsSealed() const override;
+
   void OnCreate() override;
   void Reflect(Platform::Visitor& v) override;
 
  private:
-  bool IsSealed() const;
-
   Platform::Vector3 gateScale{1, 1, 1};
   GateSupport::OwnTween punch_;
   GateSupport::MissingReferences missing_;

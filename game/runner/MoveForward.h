@@ -2,6 +2,7 @@
 // stops it when the game ends.
 #pragma once
 
+#include "core/EventBus/EventSubscription.h"
 #include "core/Events/LevelStartEvent.h"
 #include "game/events/GameEndEvent.h"
 #include "platform/assets/Visitor.h"
@@ -22,8 +23,6 @@ class MoveForward : public Platform::Component {
   void OnLevelStart(Platform::Object* sender, const Hestor::Common::LevelStartEvent& e);
   void OnGameEnd(Platform::Object* sender, const GameEndEvent& e);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnStart() override { _currentSpeed = 0; }
   void Update() override;
   void Reflect(Platform::Visitor& v) override {
@@ -33,6 +32,9 @@ class MoveForward : public Platform::Component {
 
  private:
   float _currentSpeed = 0;
+  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent> levelStart_{
+      this, &MoveForward::OnLevelStart};
+  Hestor::Common::EventBus::EventSubscription<GameEndEvent> gameEnd_{this, &MoveForward::OnGameEnd};
 };
 
 }  // namespace Talvo::Game

@@ -122,22 +122,26 @@ void Animator::LogOnce(const std::string& key, const std::string& message) const
 
 int Animator::FindParameter(std::string_view paramName, AnimatorParameterType type,
                             std::string_view operation) const {
-  std::string what = "Failed to " + std::string(operation) + " '" + std::string(paramName) +
-                     "' on '" + name() + "': ";
+  // The message is only put together when there is something to report, so that a
+  // correct call allocates nothing.
+  auto what = [&] {
+    return "Failed to " + std::string(operation) + " '" + std::string(paramName) + "' on '" +
+           name() + "': ";
+  };
   if (!controller_) {
-    LogOnce(std::string(paramName), what + "the animator has no controller.");
+    LogOnce(std::string(paramName), what() + "the animator has no controller.");
     return -1;
   }
   const auto& params = controller_->parameters;
   for (size_t i = 0; i < params.size(); ++i) {
     if (params[i].name != paramName) continue;
     if (params[i].type == type) return static_cast<int>(i);
-    LogOnce(std::string(paramName), what + "it is a " + TypeWord(params[i].type) +
+    LogOnce(std::string(paramName), what() + "it is a " + TypeWord(params[i].type) +
                                         " parameter, not a " + TypeWord(type) + " one.");
     return -1;
   }
   LogOnce(std::string(paramName),
-          what + "the controller '" + controller_->name + "' has no such parameter.");
+          what() + "the controller '" + controller_->name + "' has no such parameter.");
   return -1;
 }
 

@@ -33,8 +33,10 @@ void AnimatorSystem::Remove(Animator& animator) {
 void AnimatorSystem::Step(FramePhase phase) {
   if (phase != FramePhase::Tweens) return;
   const float dt = runtime_.time().deltaTime;
-  std::vector<Animator*> batch = animators_;  // a pose write may disable another animator
-  for (Animator* a : batch) {
+  // A pose write may disable another animator, so the walk is over a copy; the copy's
+  // storage is kept from frame to frame.
+  batch_.assign(animators_.begin(), animators_.end());
+  for (Animator* a : batch_) {
     if (!IsAlive(a) || !a->isActiveAndEnabled()) continue;
     try {
       a->Advance(dt);

@@ -29,6 +29,7 @@ class AnimatorSystem final : public FrameSystem {
  private:
   Runtime& runtime_;
   std::vector<Animator*> animators_;
+  std::vector<Animator*> batch_;
 };
 
 }  // namespace Platform

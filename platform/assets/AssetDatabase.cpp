@@ -102,10 +102,11 @@ void AssetDatabase::End() {
 // Checks across the loaded data
 
 void AssetDatabase::RunChecks() {
-  if (checks_.empty()) {
-    checks_.push_back(MakeTagCheck());
-    for (DataCheckFactory factory : RegisteredDataChecks()) checks_.push_back(factory());
-  }
+  if (checks_.empty()) checks_.push_back(MakeTagCheck());
+  // Checks registered after this database was made join from now on.
+  const auto& factories = RegisteredDataChecks();
+  for (; checkFactoriesUsed_ < factories.size(); ++checkFactoriesUsed_)
+    checks_.push_back(factories[checkFactoriesUsed_]());
   for (TagUse& use : tagUses_)
     Platform::NoteTagUse(*checks_.front(), std::move(use.file), std::move(use.path), std::move(use.tag));
   for (const Built& b : built_)

@@ -136,6 +136,7 @@ class AssetDatabase final : private ReferenceLoader {
   std::vector<std::unique_ptr<DataCheck>> checks_;  // the tag check first
   std::vector<LoadError> warnings_;
   bool deferredChecks_ = false;
+  size_t checkFactoriesUsed_ = 0;
   std::unordered_map<std::string, std::string> checkedFiles_;  // path and kind -> reason
 };
 

@@ -39,6 +39,8 @@ std::string ClosestName(std::string_view name, const std::vector<std::string_vie
   for (std::string_view candidate : known) {
     if (candidate == name) continue;
     const size_t d = Distance(name, candidate);
+    // A name with nothing in common ("w" for "x") is no misspelling.
+    if (d >= name.size() || d >= candidate.size()) continue;
     if (d < bestDistance) {
       bestDistance = d;
       best = candidate;

@@ -298,7 +298,9 @@ bool FieldReader::ReadEnum(const JsonValue& v, void* target, const EnumFieldType
   }
   std::vector<std::string_view> names;
   for (const EnumMember& m : members) names.push_back(m.name);
-  return Expected("one of the members of " + type.Name() + " (" + Join(names) + ")", v);
+  context_.Error("expected one of the members of " + type.Name() + " (" + Join(names) +
+                 "), found " + DescribeJson(v) + (v.IsString() ? DidYouMean(v.String(), names) : ""));
+  return false;
 }
 
 bool FieldReader::ReadQuaternion(const JsonValue& v, void* target) {
@@ -366,7 +368,8 @@ bool FieldReader::ReadReference(const JsonValue& v, void* target, const Referenc
   for (const JsonMember& member : v.members()) {
     if (member.key == "ref" || member.key == "asset" || member.key == "component") continue;
     auto at = context_.path.Push(member.key);
-    context_.Error("expected \"ref\", \"asset\" or \"component\", found an unknown key");
+    context_.Error("expected \"ref\", \"asset\" or \"component\", found an unknown key" +
+                   DidYouMean(member.key, {"ref", "asset", "component"}));
     ok = false;
   }
   if (!ok) return false;
@@ -495,7 +498,8 @@ bool FieldReader::ReadCallbacks(const JsonValue& v, void* target, const Callback
     for (const JsonMember& member : entry.members()) {
       if (member.key == "target" || member.key == "method" || member.key == "argument") continue;
       auto key = context_.path.Push(member.key);
-      context_.Error("expected \"target\", \"method\" or \"argument\", found an unknown key");
+      context_.Error("expected \"target\", \"method\" or \"argument\", found an unknown key" +
+                     DidYouMean(member.key, {"target", "method", "argument"}));
       keysOk = false;
     }
     const JsonValue* targetJson = entry.Find("target");
@@ -535,9 +539,12 @@ bool FieldReader::ReadCallbacks(const JsonValue& v, void* target, const Callback
       auto key = context_.path.Push("method");
       std::vector<std::string_view> names;
       for (const MethodInfo& m : collector.methods) names.push_back(m.name);
-      ok = Expected(names.empty() ? "a method of " + typeName + ", which lists none to call"
-                                  : "a method of " + typeName + " (" + Join(names) + ")",
-                    *methodJson);
+      context_.Error("expected " +
+                     (names.empty() ? "a method of " + typeName + ", which lists none to call"
+                                    : "a method of " + typeName + " (" + Join(names) + ")") +
+                     ", found " + DescribeJson(*methodJson) +
+                     (methodJson->IsString() ? DidYouMean(methodJson->String(), names) : ""));
+      ok = false;
       continue;
     }
     BoundCall call;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/assets/AssetPath.h"
+#include "platform/assets/DidYouMean.h"
 #include "platform/assets/FieldChecks.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/assets/ObjectTemplate.h"
@@ -508,8 +509,14 @@ void ObjectBuilder::ApplyOverrides(Entry& entry) {
       const RegisteredType* type = lookup.type;
       if (type && type->category == TypeCategory::Component) c = FindComponent(*target, *type);
       if (!c) {
+        std::vector<std::string> names;
+        for (const auto& existing : target->components())
+          names.emplace_back(existing->GetTypeName());
+        std::string hint;
+        if (component->IsString())
+          hint = DidYouMean(component->String(), std::vector<std::string_view>(names.begin(), names.end()));
         context_.Error("expected the type of a component of " + QuoteJson(target->name()) +
-                       ", found " + DescribeJson(*component));
+                       ", found " + DescribeJson(*component) + hint);
         continue;
       }
     }

@@ -94,14 +94,18 @@ TypeRegistry::Lookup TypeRegistry::Resolve(std::string_view name) const {
     if (rooted) return out;
   }
   auto [first, last] = bySimple_.equal_range(name.substr(LastSegment(name)));
+  // The common case, one match, allocates nothing.
   for (auto it = first; it != last; ++it) {
     if (!EndsWithQualified(it->second, name)) continue;
     auto entry = byName_.find(it->second);
-    if (entry != byName_.end()) out.candidates.push_back(&entry->second);
-  }
-  if (out.candidates.size() == 1) {
-    out.type = out.candidates.front();
-    out.candidates.clear();
+    if (entry == byName_.end()) continue;
+    if (!out.type && out.candidates.empty()) {
+      out.type = &entry->second;
+      continue;
+    }
+    if (out.type) out.candidates.push_back(out.type);
+    out.type = nullptr;
+    out.candidates.push_back(&entry->second);
   }
   std::sort(out.candidates.begin(), out.candidates.end(),
             [](const RegisteredType* a, const RegisteredType* b) {

@@ -2,6 +2,8 @@
 #include "platform/engine/Errors.h"
 
 #include "platform/app/Log.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Platform {
 
@@ -32,10 +34,28 @@ ErrorScope::ErrorScope(std::string_view operation, std::string_view who)
   gInnermost = this;
 }
 
+ErrorScope::ErrorScope(std::string_view operation, const Object& who)
+    : operation_(operation), object_(&who), handle_(who.handle()), outer_(gInnermost) {
+  gInnermost = this;
+}
+
 ErrorScope::~ErrorScope() { gInnermost = outer_; }
 
 void ReportCallbackError(std::exception_ptr error) {
-  if (gInnermost) {
+  if (gInnermost && gInnermost->object_) {
+    const Object* o = gInnermost->object_;
+    std::string who = "a destroyed object";
+    if (Object::Resolve(gInnermost->handle_) == o) {
+      if (auto* c = dynamic_cast<const Component*>(o)) {
+        who = c->name();
+      } else if (auto* so = dynamic_cast<const SceneObject*>(o)) {
+        who = so->name();
+      } else {
+        who = std::string(o->GetTypeName());
+      }
+    }
+    ReportException(gInnermost->operation_, who, error);
+  } else if (gInnermost) {
     ReportException(gInnermost->operation_, gInnermost->who_, error);
   } else {
     ReportException("a callback", "engine", error);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Object.h"
+
 namespace Platform {
 
 class NotSupportedError : public std::logic_error {
@@ -33,6 +35,8 @@ void ReportCallbackError(std::exception_ptr error);
 class ErrorScope {
  public:
   ErrorScope(std::string_view operation, std::string_view who);
+  // Names the object only if a report is made (no copy of its name on the hot path).
+  ErrorScope(std::string_view operation, const Object& who);
   ~ErrorScope();
   ErrorScope(const ErrorScope&) = delete;
   ErrorScope& operator=(const ErrorScope&) = delete;
@@ -41,6 +45,8 @@ class ErrorScope {
   friend void ReportCallbackError(std::exception_ptr error);
   std::string_view operation_;  // a literal
   std::string who_;  // copied: the object may be renamed while the scope is open
+  const Object* object_ = nullptr;
+  ObjectHandle handle_;
   ErrorScope* outer_;
 };
 

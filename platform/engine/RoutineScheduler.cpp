@@ -45,7 +45,10 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
 void RoutineScheduler::Step(Entry& e) {
   e.running = true;
   ++walking_;
-  e.handle.resume();
+  {
+    ErrorScope scope("a routine", *e.host);
+    e.handle.resume();
+  }
   --walking_;
   e.running = false;
   auto& promise = e.handle.promise();

@@ -18,6 +18,7 @@
 
 #include "platform/app/Math.h"
 #include "platform/engine/Callbacks.h"
+#include "platform/engine/FrameSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
@@ -29,29 +30,6 @@ class Object;
 class SceneObject;
 class Component;
 class Transform;
-
-// The phases in which higher layers (input, tweens, physics, rendering) plug in.
-enum class FramePhase { Input, Tweens, Physics, Render };
-
-class FrameSystem {
- public:
-  virtual ~FrameSystem() = default;
-  virtual void Step(FramePhase phase) = 0;
-};
-
-// The fixed order of the engine's systems inside their phase, lower first; systems of
-// equal order run in the order they were added. Written down here (and in docs/design.md)
-// so that what writes a transform last never depends on which system was made first.
-namespace SystemOrder {
-inline constexpr int Default = 500;
-inline constexpr int InputFeed = 50;     // Input: scripted or recorded input first,
-inline constexpr int EventSystem = 100;  //   then the event system that delivers it
-inline constexpr int Tweens = 100;       // Tweens phase: tweens first,
-inline constexpr int Animators = 200;    //   then animators, so an animated pose shows its clip
-inline constexpr int PhysicsWorld = 100; // Physics
-inline constexpr int Audio = 100;        // Render phase: audio first,
-inline constexpr int RenderWorld = 900;  //   the renderer last, seeing everything
-}  // namespace SystemOrder
 
 // Pairs of (original, copy) for every scene object and component an Instantiate
 // copied; the data layer uses it to point references inside the copy at the copy.

@@ -1,6 +1,10 @@
 // The shortcut tweens of transforms: move, jump, rotate, scale and punch, in world or
 // local space. Each targets the transform's scene object, so destroying the object ends
 // the tween, and reads its start value when it starts playing (after any delay).
+//
+// A tween made by a component for its own ends belongs to that component, and its
+// callbacks name the component's methods, so neither outlives it:
+//   DOMoveX(ball.transform(), 5, 0.5f).SetLink(this).OnComplete(this, &Thrower::Landed);
 #pragma once
 
 #include "platform/app/Math.h"

@@ -68,7 +68,7 @@ class Tween {
   // and Kill(target) finds it. Transform shortcuts target the transform's scene object.
   Tween& SetTarget(const Object* target);
   // Ties the tween's life to an owner, usually the component that made it:
-  //   ball.transform().DOJump(goal, 2, 1, 0.8f).SetLink(this).OnComplete(this, &Thrower::Landed);
+  //   DOJump(ball.transform(), goal, 2, 1, 0.8f).SetLink(this).OnComplete(this, &Thrower::Landed);
   // Checked every frame before the tween advances; a tween inside a sequence is checked
   // when the sequence reaches it. One link per tween; null removes it.
   Tween& SetLink(const Object* owner, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy);

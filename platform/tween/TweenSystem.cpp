@@ -1,5 +1,6 @@
-// The tween pool and its frame step: delays, start values, easing, loops, sequences,
-// completion and killing, with every callback behind an error boundary.
+// The tween pool and its frame step: lifetime and lookup, delays, start values, easing,
+// loops, links, completion and killing, control through handles, with every callback
+// behind an error boundary. Writing values and sequences are in files of their own.
 #include "platform/tween/TweenSystem.h"
 
 #include <algorithm>
@@ -8,14 +9,13 @@
 #include "platform/app/Log.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/tween/TweenMath.h"
 
 namespace Platform {
-namespace {
 
-using TweenDetail::Cold;
-using TweenDetail::Kind;
-using TweenDetail::Phase;
-using TweenDetail::Record;
+using namespace TweenDetail;
+
+namespace {
 
 // Live systems by serial, so that a handle never dereferences a system that is gone.
 struct Registry {
@@ -27,81 +27,8 @@ Registry& Systems() {
   return registry;
 }
 
-Vector3 V3(const Vector4& v) {
-  return {v.x, v.y, v.z};
-}
-Vector4 V4(const Vector3& v) {
-  return {v.x, v.y, v.z, 0};
-}
-Quaternion Q(const Vector4& v) {
-  return Quaternion(v.w, v.x, v.y, v.z);
-}
-Vector4 V4(const Quaternion& q) {
-  return {q.x, q.y, q.z, q.w};
-}
-
-// Exact at both ends: mix(a, b, 0) == a and mix(a, b, 1) == b.
-inline float Mix(float a, float b, float t) {
-  return a * (1 - t) + b * t;
-}
-inline Vector3 Mix(const Vector3& a, const Vector3& b, float t) {
-  return a * (1 - t) + b * t;
-}
-inline Vector3 Snap(const Vector3& v) {
-  return {std::round(v.x), std::round(v.y), std::round(v.z)};
-}
-
-// World position of a root object is its local position; writing it directly skips the
-// out-of-line parent lookup of Transform::SetPosition, the bulk of a move tween's cost.
-inline void SetWorldPosition(Transform& t, const Vector3& p) {
-  if (t.sceneObject().parent()) {
-    t.SetPosition(p);
-  } else {
-    t.SetLocalPosition(p);
-  }
-}
-
-inline void WritePosition(Transform& t, const Vector3& p, bool world) {
-  if (world) {
-    SetWorldPosition(t, p);
-  } else {
-    t.SetLocalPosition(p);
-  }
-}
-
-inline Transform* TransformOf(ObjectHandle handle) {
-  Object* o = Object::Resolve(handle);
-  return o ? &static_cast<SceneObject*>(o)->transform() : nullptr;
-}
-
-float Sanitize(float seconds) {
-  return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
-}
-
-// Float frame steps add up a little short or long; like the routines' waits, a tween ends
-// within a microsecond of its time rather than a frame late.
-constexpr double kSlack = 1e-6;
 
 }  // namespace
-
-// The ease of a tween without a custom curve; the usual eases inline.
-inline float TweenSystem::FastEase(const Record& r, float u) const {
-  Platform::Ease e = r.ease == Platform::Ease::Unset ? defaultEase : r.ease;
-  switch (e) {
-    case Platform::Ease::Linear:
-      return u;
-    case Platform::Ease::OutQuad:
-      return u * (2 - u);
-    case Platform::Ease::InQuad:
-      return u * u;
-    case Platform::Ease::InOutQuad:
-      return u < 0.5f ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u);
-    default:
-      return EvaluateEase(e, u, r.overshoot, r.period);
-  }
-}
-
-namespace {}  // namespace
 
 // ---------------------------------------------------------------------------------
 // Lifetime and lookup
@@ -235,6 +162,7 @@ void TweenSystem::Fire(uint32_t index, CallbackField field, const char* operatio
   uint32_t generation = records_[index].generation;
   ++busy_;
   try {
+    ErrorScope scope(operation, Who(index));
     callback();
   } catch (...) {
     Report(index, operation, std::current_exception());
@@ -527,171 +455,6 @@ void TweenSystem::SetTime(uint32_t index, double time) {
   Apply(index, Eased(r, index, u));
 }
 
-void TweenSystem::Apply(uint32_t index, float e) {
-  Record& r = records_[index];
-  if (r.kind == Kind::Float) {
-    const uint32_t generation = r.generation;
-    std::function<void(float)> setter = std::move(cold_[index].setter);
-    if (!setter) return;
-    float value = Mix(r.from.x, r.to.x, e);
-    bool ok = true;
-    ++busy_;
-    try {
-      setter(value);
-    } catch (...) {
-      ok = false;
-      Report(index, "a tween setter", std::current_exception());
-    }
-    --busy_;
-    if (!Alive(index, generation)) return;
-    cold_[index].setter = std::move(setter);
-    if (!ok) Kill(index, false);  // it would fail again every frame
-    return;
-  }
-  if (Transform* t = TransformOf(r.subject)) ApplyToTransform(r, *t, e);
-}
-
-void TweenSystem::ApplyToTransform(const Record& r, Transform& transform, float e) {
-  Transform* t = &transform;
-  switch (r.kind) {
-    case Kind::Move:
-    case Kind::LocalMove: {
-      Vector3 v = Mix(V3(r.from), V3(r.to), e);
-      if (r.snapping) v = Snap(v);
-      WritePosition(*t, v, r.kind == Kind::Move);
-      break;
-    }
-    case Kind::MoveAxis:
-    case Kind::LocalMoveAxis: {
-      // Only this axis is written; the others keep whatever moved them this frame.
-      bool world = r.kind == Kind::MoveAxis;
-      Vector3 p = world ? t->position() : t->localPosition();
-      float v = Mix(r.from.x, r.to.x, e);
-      p[r.axis] = r.snapping ? std::round(v) : v;
-      WritePosition(*t, p, world);
-      break;
-    }
-    case Kind::Jump:
-    case Kind::LocalJump: {
-      Vector3 v = Mix(V3(r.from), V3(r.to), e);
-      // Each jump is a parabola over the straight line, peaking at the jump power.
-      float jumps = std::max(1.0f, r.extra);
-      float x = e * jumps;
-      float s = x - std::floor(x);
-      if (e >= 1) s = 0;
-      v.y += r.power * 4 * s * (1 - s);
-      if (r.snapping) v = Snap(v);
-      WritePosition(*t, v, r.kind == Kind::Jump);
-      break;
-    }
-    case Kind::Rotate:
-    case Kind::LocalRotate: {
-      Quaternion q = e >= 1 ? Q(r.to) : glm::slerp(Q(r.from), Q(r.to), e);
-      if (r.kind == Kind::Rotate) {
-        t->SetRotation(q);
-      } else {
-        t->SetLocalRotation(q);
-      }
-      break;
-    }
-    case Kind::RotateEuler:
-    case Kind::LocalRotateEuler: {
-      Quaternion q = Math::Euler(Mix(V3(r.from), V3(r.to), e));
-      if (r.kind == Kind::RotateEuler) {
-        t->SetRotation(q);
-      } else {
-        t->SetLocalRotation(q);
-      }
-      break;
-    }
-    case Kind::Scale:
-      t->SetLocalScale(Mix(V3(r.from), V3(r.to), e));
-      break;
-    case Kind::PunchScale: {
-      // A swing that decays linearly to nothing: `power` swings over the duration, the
-      // ones back past the start scaled by the elasticity. Zero at both ends, so the
-      // scale returns exactly to where it began.
-      float wave = std::sin(Math::kPi * r.power * e);
-      if (wave < 0) wave *= r.extra;
-      float amount = (1 - e) * wave;
-      t->SetLocalScale(e >= 1 ? V3(r.from) : V3(r.from) + V3(r.to) * amount);
-      break;
-    }
-    case Kind::Float:
-    case Kind::Sequence:
-      break;
-  }
-}
-
-void TweenSystem::AdvanceSequence(uint32_t index, double time) {
-  const uint32_t generation = records_[index].generation;
-  const double d = records_[index].duration;
-  double local = time;
-  if (d > 0 && records_[index].ease != Ease::Linear)
-    local = d * Eased(records_[index], index, static_cast<float>(std::min(1.0, time / d)));
-  // Items in timeline order; each nested tween is brought fully up to date before the
-  // next one starts, so a later tween reads the values an earlier one left.
-  for (size_t k = 0; k < cold_[index].items.size(); ++k) {
-    if (!Alive(index, generation) || records_[index].phase == Phase::Dead) return;
-    TweenDetail::SequenceItem& item = cold_[index].items[k];
-    if (item.done) continue;
-    if (item.isCallback) {
-      if (local + kSlack < item.time) continue;
-      item.done = true;
-      std::function<void()> callback = item.callback;
-      ++busy_;
-      try {
-        if (callback) callback();
-      } catch (...) {
-        Report(index, "a sequence callback", std::current_exception());
-      }
-      --busy_;
-      continue;
-    }
-    const uint32_t c = item.index;
-    const uint32_t cg = item.generation;
-    if (!Alive(c, cg) || records_[c].phase == Phase::Dead) {
-      item.done = true;
-      continue;
-    }
-    const double start = double{item.time} + records_[c].delay;
-    if (local + kSlack < start) continue;
-    if ((records_[c].target && !Object::Resolve(records_[c].target)) ||
-        (records_[c].subject && !Object::Resolve(records_[c].subject))) {
-      Kill(c, false);
-      item.done = true;
-      continue;
-    }
-    if (!CheckLink(c)) {
-      if (!Alive(index, generation)) return;
-      cold_[index].items[k].done = true;
-      continue;
-    }
-    if (!records_[c].started) {
-      records_[c].phase = Phase::Playing;
-      if (!Start(c)) {
-        if (Alive(index, generation)) cold_[index].items[k].done = true;
-        continue;
-      }
-      if (!Alive(index, generation)) return;
-    }
-    const double childTotal = TotalOf(records_[c]);
-    double t = std::max(0.0, std::min(local - start, childTotal));
-    bool finished = local - start + kSlack >= childTotal;
-    if (finished) t = childTotal;
-    SetTime(c, t);
-    if (!Alive(index, generation)) return;
-    if (Alive(c, cg) && records_[c].hasCold) Fire(c, &Cold::onUpdate, "OnUpdate");
-    if (finished && Alive(index, generation)) {
-      cold_[index].items[k].done = true;
-      if (Alive(c, cg)) {
-        records_[c].phase = Phase::Complete;
-        Fire(c, &Cold::onComplete, "OnComplete");
-      }
-    }
-  }
-}
-
 void TweenSystem::Finish(uint32_t index) {
   const uint32_t generation = records_[index].generation;
   records_[index].phase = Phase::Complete;
@@ -880,91 +643,6 @@ int TweenSystem::KillAll(bool complete) {
   --busy_;
   Compact();
   return count;
-}
-
-// ---------------------------------------------------------------------------------
-// Sequences
-
-void TweenSystem::AddToSequence(const Sequence& sequence, const Tween& tween,
-                                std::optional<float> time, bool join) {
-  Record* s = Get(sequence);
-  if (!s || s->kind != Kind::Sequence) return;
-  auto fail = [](const std::string& reason) {
-    Log::Error("Failed to add a tween to a sequence: " + reason + ".");
-  };
-  if (s->started) return fail("the sequence has already started playing");
-  if (tween.system_ != serial_) return fail("the tween is not active");
-  Record* c = Get(tween);
-  if (!c) return fail("the tween is not active");
-  if (tween.index_ == sequence.index_) return fail("a sequence cannot contain itself");
-  if (c->nested) return fail("the tween already belongs to a sequence");
-  if (c->started || c->waited > 0) return fail("the tween has already started playing");
-  if (c->loops < 0) return fail("a tween that repeats for ever has no end");
-  if (c->speedBased) {
-    fail("a speed-based tween has no duration until it starts; its duration is used as seconds");
-    c->speedBased = false;
-  }
-  // The sequence may be nested in the tween we are adding.
-  for (uint32_t p = s->parent; p != 0; p = records_[p - 1].parent)
-    if (p - 1 == tween.index_) return fail("a sequence cannot contain its own parent");
-  c->nested = true;
-  c->parent = sequence.index_ + 1;
-  stale_ = true;
-  Cold& cold = ColdOf(sequence);
-  float at = time ? std::max(0.0f, *time) : (join ? cold.lastStart : s->duration);
-  cold.lastStart = at;
-  TweenDetail::SequenceItem item;
-  item.time = at;
-  item.index = tween.index_;
-  item.generation = tween.generation_;
-  // Kept in time order; equal times keep the order they were added in.
-  auto pos =
-      std::upper_bound(cold.items.begin(), cold.items.end(), at,
-                       [](float t, const TweenDetail::SequenceItem& i) { return t < i.time; });
-  cold.items.insert(pos, std::move(item));
-  Record& cr = records_[tween.index_];
-  records_[sequence.index_].duration =
-      std::max(records_[sequence.index_].duration, at + cr.delay + static_cast<float>(TotalOf(cr)));
-}
-
-void TweenSystem::AddCallback(const Sequence& sequence, std::optional<float> time,
-                              std::function<void()> f) {
-  Record* s = Get(sequence);
-  if (!s || s->kind != Kind::Sequence) return;
-  if (s->started) {
-    Log::Error("Failed to add a callback to a sequence: the sequence has already started playing.");
-    return;
-  }
-  Cold& cold = ColdOf(sequence);
-  float at = time ? std::max(0.0f, *time) : s->duration;
-  TweenDetail::SequenceItem item;
-  item.time = at;
-  item.callback = std::move(f);
-  item.isCallback = true;
-  auto pos =
-      std::upper_bound(cold.items.begin(), cold.items.end(), at,
-                       [](float t, const TweenDetail::SequenceItem& i) { return t < i.time; });
-  cold.items.insert(pos, std::move(item));
-  s->duration = std::max(s->duration, at);
-}
-
-void TweenSystem::AddInterval(const Sequence& sequence, float seconds, bool prepend) {
-  Record* s = Get(sequence);
-  if (!s || s->kind != Kind::Sequence) return;
-  seconds = Sanitize(seconds);
-  if (s->started) {
-    Log::Error(
-        "Failed to add an interval to a sequence: the sequence has already started playing.");
-    return;
-  }
-  if (!prepend) {
-    s->duration += seconds;
-    return;
-  }
-  Cold& cold = ColdOf(sequence);
-  for (auto& item : cold.items) item.time += seconds;
-  cold.lastStart += seconds;
-  s->duration += seconds;
 }
 
 // ---------------------------------------------------------------------------------

@@ -160,6 +160,16 @@ TEST_F(CheatToolsTest, AdSwitchesFollowTheParameterTable) {
   EXPECT_EQ(widget.button->targetGraphic->color(), widget.onColor);
   switches.toggleRewardedAdButton->button->Press();
   EXPECT_EQ(table.GetValue("rw_ad_enabled"), GP::GameParameterValue(0));
+
+  // The blockers' setters write the same switches; one the table lacks changes nothing.
+  menu.ISAdBlocker->SetInterstitialAdsActive(false);
+  EXPECT_EQ(table.GetValue("int_ad_enabled"), GP::GameParameterValue(0));
+  menu.ISAdBlocker->SetBannerAdsActive(false);
+  EXPECT_TRUE(log->Contains(LogLevel::Error,
+                            "Failed to set game parameter 'banner_ad_enabled' to '0': the "
+                            "GameParameterTable on 'Parameters' has no parameter of that name. "
+                            "Add it to the table's parameters."));
+  EXPECT_FALSE(store().HasKey("banner_ad_enabled"));
 }
 
 TEST_F(CheatToolsTest, CoinGrantPassesTheTypedNumberToTheResource) {

@@ -3,6 +3,8 @@
 // by every menu, and the level drop-down.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,8 @@ class DebugMenuTest : public DevToolsTest {
     return *Platform::Instantiate(*found.front()).GetComponent<DebugMenuSecretTrigger>();
   }
   DebugMenu* Menu() { return Platform::FindObjectOfType<DebugMenu>(); }
-  void TapCorner(int times, Platform::Vector2 at = {10, 950}) {
-    for (int i = 0; i < times; ++i) Tap(at);
+  void TapCorner(int times, Platform::Vector2 at = {10, 950}, bool withinOneFrame = false) {
+    for (int i = 0; i < times; ++i) Tap(at, withinOneFrame);
   }
 };
 
@@ -42,13 +44,16 @@ TEST_F(DebugMenuTest, CornerTapsInRealTime) {
     std::vector<int> series;  // taps per series, the duration apart
     Platform::Vector2 at;
     bool opens;
+    bool withinOneFrame = false;
   };
   // The corner is (0, 960); (60, 880) is exactly 100 pixels from it.
   const std::vector<Case> cases = {
       {"five quick taps", {5}, {10, 950}, true},
+      {"five taps, each pressed and released in one frame", {5}, {10, 950}, true, true},
       {"four, a pause, four more", {4, 4}, {10, 950}, false},
       {"exactly at the radius", {5}, {60, 880}, false},
       {"just inside the radius", {5}, {59.9f, 880}, true},
+      {"far from the corner", {5}, {270, 480}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +63,7 @@ TEST_F(DebugMenuTest, CornerTapsInRealTime) {
     Platform::Time::SetTimeScale(0);  // the gesture counts real time, so a paused game works
     for (size_t i = 0; i < c.series.size(); ++i) {
       if (i) Wait(trigger.duration);
-      TapCorner(c.series[i], c.at);
+      TapCorner(c.series[i], c.at, c.withinOneFrame);
     }
     EXPECT_EQ(Menu() != nullptr, c.opens);
     if (c.opens) {
@@ -137,6 +142,28 @@ TEST_F(DebugMenuTest, LevelDropDownLoadsByLevelNumberAndKeepsTheVirtualCount) {
   EXPECT_EQ(store().GetInt(LevelTesting::Keys::LastSuccessfulLevelIndex), 0);
   menu->DeleteSaves();
   EXPECT_FALSE(store().HasKey(LevelTesting::Keys::LastSuccessfulLevelIndex));
+}
+
+TEST_F(DebugMenuTest, AGamesOwnMenuTakesPrecedence) {
+  Boot();
+  auto menu = [](const char* name) {
+    return std::string(R"({"name": ")") + name + R"(", "objects": [{"id": 1, "name": ")" + name +
+           R"(", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+           {"type": "DebugMenu"}]}]})";
+  };
+  for (bool withOverride : {false, true}) {
+    SCOPED_TRACE(withOverride);
+    std::map<std::string, std::string> files{
+        {"resources/DebugMenu.template.json", menu("DebugMenu")}};
+    if (withOverride) files["resources/MyGameMenu.template.json"] = menu("DebugMenuOverride");
+    Platform::AssetDatabase resources(std::make_unique<Platform::MemoryAssetSource>(files));
+    Talvo::Hestor::Common::Utility::BuiltInResources::Install(&resources);
+    DebugMenu* opened = DebugMenuSecretTrigger::OpenDebugMenu();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->name(), withOverride ? "DebugMenuOverride" : "DebugMenu");
+    Platform::DestroyImmediate(&opened->sceneObject());
+    Talvo::Hestor::Common::Utility::BuiltInResources::Install(nullptr);
+  }
 }
 
 TEST_F(DebugMenuTest, DevelopmentBuildsCreateTheTriggerAfterTheFirstSceneLoad) {

@@ -1,7 +1,6 @@
 // The fixture of the developer tools' tests: the level fixture (modules, an in-memory
 // settings store, five template levels), an event system on a 540 x 960 screen, the game's
-// own built-in resources from assets/, and helpers that tap like a finger does (down in one
-// frame, up in the next).
+// own built-in resources from assets/, and helpers that tap like a finger does.
 #pragma once
 
 #include <memory>
@@ -95,10 +94,10 @@ class DevToolsTest : public LevelTesting::LevelTest {
     return table;
   }
 
-  // A finger down at `p` in one frame and up in the next.
-  void Tap(Platform::Vector2 p) {
+  // A finger down at `p` in one frame and up in the next, or both in one frame.
+  void Tap(Platform::Vector2 p, bool withinOneFrame = false) {
     events->Enqueue(Platform::InputEvent::Down(0, p));
-    Frame();
+    if (!withinOneFrame) Frame();
     events->Enqueue(Platform::InputEvent::Up(0, p));
     Frame();
   }

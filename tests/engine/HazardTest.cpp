@@ -68,10 +68,12 @@ TEST_F(HazardTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
   b.onClick.Add([&] { order += "c"; });
   Frame();
   EXPECT_EQ(order, "abc");
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "Failed to run Update on 'Start': boom."))
+      << "the report names the hook and the object the list was invoked from";
+  b.onClick.Invoke();
   EXPECT_TRUE(log->Contains(LogLevel::Error, "Failed to run a callback on 'engine': boom."))
-      << "outside a hook, the report names no object";
+      << "outside any hook";
 
-  // Inside a hook (OnEnable here), the report names the hook and the object.
   struct Opener : Component {
     Callbacks<> onOpen;
     void OnEnable() override { onOpen.Invoke(); }

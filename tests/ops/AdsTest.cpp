@@ -205,21 +205,18 @@ TEST_F(AdsTest, InterstitialCountsDownEachSecondAndClosesAtZero) {
 }
 
 TEST_F(AdsTest, ARewardedAdEndsExactlyOnce) {
+  // W: the quick-watch button, R: the refuse button.
   struct Case {
     const char* what;
-    std::vector<void (FakeRewardedAd::*)()> clicks;
+    std::string clicks;
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"countdown runs out", {}, {"watched"}},
-      {"quick watch", {&FakeRewardedAd::OnQuickWatchButtonClicked}, {"watched"}},
-      {"refuse", {&FakeRewardedAd::OnRefuseButtonClicked}, {"refused"}},
-      {"quick watch twice",
-       {&FakeRewardedAd::OnQuickWatchButtonClicked, &FakeRewardedAd::OnQuickWatchButtonClicked},
-       {"watched"}},
-      {"refuse, then quick watch",
-       {&FakeRewardedAd::OnRefuseButtonClicked, &FakeRewardedAd::OnQuickWatchButtonClicked},
-       {"refused"}},
+      {"countdown runs out", "", {"watched"}},
+      {"quick watch", "W", {"watched"}},
+      {"refuse", "R", {"refused"}},
+      {"quick watch twice", "WW", {"watched"}},
+      {"refuse, then quick watch", "RW", {"refused"}},
   };
   Frame();
   for (const Case& c : cases) {
@@ -227,7 +224,10 @@ TEST_F(AdsTest, ARewardedAdEndsExactlyOnce) {
     calls.clear();
     rewarded->Display(3, Note("watched"), Note("refused"));
     Seconds(1);
-    for (auto click : c.clicks) (rewarded->*click)();
+    for (char click : c.clicks) {
+      if (click == 'W') rewarded->OnQuickWatchButtonClicked();
+      if (click == 'R') rewarded->OnRefuseButtonClicked();
+    }
     Seconds(5);
     EXPECT_EQ(calls, c.calls);
     EXPECT_FALSE(Showing(*rewarded));

@@ -37,22 +37,28 @@ class UpgradesDemoTest : public UpgradeTest {
     UpgradeTest::TearDown();
     demoAssets.reset();
   }
+  // The one object of that type in the scene, or null (the test then stops).
   template <class T>
-  static T& Only() {
+  static T* Only() {
     auto all = Platform::FindObjectsOfType<T>(true);
     EXPECT_EQ(all.size(), 1u);
-    return *all.front();
+    return all.size() == 1 ? all.front() : nullptr;
   }
 
   std::unique_ptr<Platform::AssetDatabase> demoAssets;
 };
 
 TEST_F(UpgradesDemoTest, CoinsBuyStagesAndARewardedAdGrantsOne) {
-  auto& coins = Only<US::UpgradeResource>();
-  auto& player = Only<US::Demo::DemoPlayer>();
-  auto& manager = Only<US::UpgradeManager>();
+  US::UpgradeResource* coinsFound = Only<US::UpgradeResource>();
+  US::Demo::DemoPlayer* playerFound = Only<US::Demo::DemoPlayer>();
+  US::UpgradeManager* managerFound = Only<US::UpgradeManager>();
+  ASSERT_TRUE(coinsFound && playerFound && managerFound);
+  auto& coins = *coinsFound;
+  auto& player = *playerFound;
+  auto& manager = *managerFound;
   auto buttons = manager.upgradeButtons;
   ASSERT_EQ(buttons.size(), 3u);
+  for (const auto& b : buttons) ASSERT_TRUE(b && b->button && b->adWatchButtonParent);
   EXPECT_EQ(coins.value, 30);
   EXPECT_EQ(player.angularSpeed, 60);
 
@@ -68,9 +74,10 @@ TEST_F(UpgradesDemoTest, CoinsBuyStagesAndARewardedAdGrantsOne) {
 
   Seconds(4.1);  // the demo's simulated ads load within 4 s
   buttons[1]->adWatchButtonParent->GetComponent<Platform::Button>()->Press();
-  auto& rewarded = Only<Talvo::Hestor::Common::Ops::FakeRewardedAd>();
-  ASSERT_TRUE(rewarded.sceneObject().activeSelf());
-  rewarded.OnQuickWatchButtonClicked();
+  auto* rewarded = Only<Talvo::Hestor::Common::Ops::FakeRewardedAd>();
+  ASSERT_NE(rewarded, nullptr);
+  ASSERT_TRUE(rewarded->sceneObject().activeSelf());
+  rewarded->OnQuickWatchButtonClicked();
   EXPECT_EQ(manager.StageOf(1), 2);
   EXPECT_EQ(coins.value, 5);
   EXPECT_EQ(player.transform().localScale(), Platform::Vector3(1.5f, 1.5f, 1.5f));

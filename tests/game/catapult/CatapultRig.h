@@ -106,8 +106,8 @@ inline std::map<std::string, std::string> RigFiles(const Rig& rig) {
       {"type": "CarrierManager", "carriers": [)" +
       carrierRefs + R"(]}]},
     {"id": 3, "name": "Spoon", "parent": 1, "position": [0, 2, 0], "components": [
-      {"type": "SkinnedMeshRenderer", "mesh": "Box"},
-      {"type": "ScaleBlendShape", "shapeName": "Key 1", "scale": [2, 1, 1]},
+      {"type": "SkinnedMeshRenderer", "mesh": "Box",
+       "blendShapes": [{"name": "Key 1", "scale": [2, 1, 1]}]},
       {"type": "SpoonManager", "spoonSizeIncreaseAmount": 10, "allFireTransforms": [)" +
       cupRefs + R"(]}]},
     {"id": 4, "name": "Arm", "parent": 1, "components": [

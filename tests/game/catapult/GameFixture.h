@@ -100,6 +100,16 @@ class GameTest : public ::testing::Test {
     return *player_;
   }
 
+  // Places a copy of a template of the game's own data (assets/, from the source folder).
+  Platform::SceneObject& SpawnFromGameData(const std::string& path) {
+    db_ = std::make_unique<Platform::AssetDatabase>("assets");
+    Platform::ObjectTemplate* t = db_->LoadTemplate(path);
+    EXPECT_NE(t, nullptr) << (db_->errors().empty() ? "" : db_->errors()[0].Message());
+    if (!t) throw std::runtime_error("the game data does not load");
+    player_ = &Platform::Instantiate(*t);
+    return *player_;
+  }
+
   Platform::SceneObject& player() { return *player_; }
   CatapultShootManager& catapult() { return *player_->GetComponent<CatapultShootManager>(); }
   BulletManager& bullets() { return *player_->GetComponent<BulletManager>(); }

@@ -2,6 +2,7 @@
 // the highest star and the sink; the three-sub-gate variant; filling collectibles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,31 @@ TEST_F(FillingCollectibleTest, EnteringAFillingGateAnnouncesItsFigureAndEndsIt) 
   EXPECT_EQ(recorder.fills, std::vector<float>{0});
   EXPECT_FALSE(counter);
   Bus::RemoveListener({&recorder, &Recorder::On});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FillingGateTest, ADifficultyThatIsNotAboveZeroIsReportedOnceAndFillsNothing) {
+  struct Case {
+    float modifier;
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{{0, "0"}, {-2, "-2"}, {NAN, "NaN"}}) {
+    SCOPED_TRACE(c.shown);
+    log->Clear();
+    FillingGate& gate = MakeGate(c.modifier);
+    AddBricks(gate, 3);
+    EXPECT_EQ(gate.starCounter, 0);
+    EXPECT_FLOAT_EQ(FillOf(*gate.fillingGateMeshRenderer), 1);
+    EXPECT_EQ(log->Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log->Contains(LogLevel::Error,
+                              "Failed to fill 'Filling Gate': "
+                              "FillingGate.gateDifficultyModifier is " +
+                                  c.shown + "; it must be a number above 0."));
+    Platform::DestroyImmediate(&gate.sceneObject());
+  }
 }
 
 }  // namespace
