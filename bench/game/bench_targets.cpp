@@ -4,7 +4,9 @@
 // share. Reports the mean and the 99th percentile of the game-logic time of one frame
 // (the whole headless frame: updates, routines, tweens, physics, the null renderer) over
 // 60 s of game time at the fixed 1/60 s step. Destroyed statues and towers are put back,
-// so the track keeps shedding for the whole minute.
+// so the track keeps shedding for the whole minute. With the argument 1 the coin a collapsed
+// target dropped is taken away when the target is put back (the player picked it up);
+// with 0 the dropped coins stay and keep probing for the floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,7 +38,14 @@ struct Slot {
   ObjectTemplate* templ;
   Vector3 position;
   Ref<SceneObject> live;
+  Ref<SceneObject> held;  // what the target drops when it collapses
 };
+
+Ref<SceneObject> HeldBy(SceneObject& target) {
+  if (auto* statue = target.GetComponent<Talvo::Game::Statue>()) return statue->collectible;
+  if (auto* tower = target.GetComponent<Talvo::Game::Tower>()) return tower->collectible;
+  return {};
+}
 
 void BM_StressTrack(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
@@ -64,8 +73,8 @@ void BM_StressTrack(benchmark::State& state) {
   std::vector<Slot> slots;
   // Every target stands before both filling gates, so every brick rides into one.
   for (int i = 0; i < 3; ++i) {
-    slots.push_back({statue, Vector3(-2.8f, 0, 8.0f + 6.0f * static_cast<float>(i)), {}});
-    slots.push_back({tower, Vector3(2.8f, 0, 10.0f + 6.0f * static_cast<float>(i)), {}});
+    slots.push_back({statue, Vector3(-2.8f, 0, 8.0f + 6.0f * static_cast<float>(i)), {}, {}});
+    slots.push_back({tower, Vector3(2.8f, 0, 10.0f + 6.0f * static_cast<float>(i)), {}, {}});
   }
   // Two belts with their filling gates along the track.
   if (gate) {
@@ -97,7 +106,9 @@ void BM_StressTrack(benchmark::State& state) {
       bool changed = false;
       for (Slot& slot : slots) {
         if (slot.live) continue;
+        if (state.range(0) == 1 && slot.held) DestroyImmediate(slot.held.get());
         slot.live = &Instantiate(*slot.templ, slot.position, Quaternion(1, 0, 0, 0));
+        slot.held = HeldBy(*slot.live);
         changed = true;
       }
       if (changed || frame == 0) {
@@ -122,7 +133,7 @@ void BM_StressTrack(benchmark::State& state) {
   state.counters["errors"] = static_cast<double>(Log::Count(LogLevel::Error));
   state.counters["belts"] = gate ? 2 : 0;
 }
-BENCHMARK(BM_StressTrack)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StressTrack)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

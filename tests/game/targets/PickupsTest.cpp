@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/targets/Collectible.h"
+#include "game/runner/PlayerCollisionHandler.h"
+#include "game/targets/HittableObject.h"
 #include "game/targets/Obstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/game/targets/TargetsFixture.h"
@@ -54,6 +56,33 @@ TEST_F(PickupsTest, ObstacleLetsThePlayerThroughAfterItsCount) {
     }
     EXPECT_FALSE(collider.enabled()) << "count " << c.count;
   }
+}
+
+TEST_F(PickupsTest, PlayerBumpsAnObstacleThreeTimesThenPassesAndIsKnockedBackByAProp) {
+  auto& player = SceneObject::Create("Player");
+  auto& handler = player.AddComponent<PlayerCollisionHandler>();
+  auto& barrier = SceneObject::Create("Obstacle");
+  auto& barrierCollider = barrier.AddComponent<Platform::BoxCollider>();
+  barrier.AddComponent<Obstacle>().hitCountToDisableCollider = 3;
+  auto& crates = SceneObject::Create("Crates");
+  auto& cratesCollider = crates.AddComponent<Platform::BoxCollider>();
+  crates.AddComponent<HittableObject>();
+  Frame();
+
+  for (int bump = 1; bump <= 3; ++bump) {
+    ASSERT_TRUE(barrierCollider.enabled()) << "bump " << bump;
+    const float z = player.transform().position().z;
+    handler.OnTriggerEnter(barrierCollider);
+    Frame(32);  // the 0.5 s knock-back
+    EXPECT_NEAR(player.transform().position().z, z - 4, 1e-3f) << "bump " << bump;
+  }
+  EXPECT_FALSE(barrierCollider.enabled());
+
+  const float z = player.transform().position().z;
+  handler.OnTriggerEnter(cratesCollider);
+  Frame(32);
+  EXPECT_NEAR(player.transform().position().z, z - 4, 1e-3f);
+  EXPECT_TRUE(cratesCollider.enabled());
 }
 
 }  // namespace
