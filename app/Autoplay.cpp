@@ -172,6 +172,11 @@ float AutoplayBot::ChooseLane(const Platform::Vector3& player) const {
   for (auto* tower : Platform::FindObjectsOfType<Tower>())
     if (ahead(*tower) && ColliderOn(*tower)) add(*tower, HalfWidth(*tower, 0.9f), -5.0f);
 
+  // At the wall, the column whose nearest bricks are weakest: that is where the volleys
+  // eat in furthest.
+  for (auto* brick : Platform::FindObjectsOfType<GameEndObject>())
+    if (ahead(*brick) && brick->Health() > 0) add(*brick, 1.0f, 2.0f / static_cast<float>(brick->Health()));
+
   // Every lane across the track, scored by what it would run into, nearer things first.
   float bestX = player.x, bestScore = -1e9f;
   for (float x = -3.2f; x <= 3.21f; x += 0.2f) {

@@ -226,6 +226,14 @@ Platform::Routine CatapultShootManager::SpawnBulletsAtStart() {
   }
 }
 
+Platform::Routine CatapultShootManager::FollowCarrier() {
+  co_await Platform::WaitForSeconds{kStartSpawnDelay};
+  if (CarrierManagersCarrier() == currentCarrier.get()) co_return;
+  // Balls spawned onto a hidden carrier would hop and fly inactive: they could never hit.
+  DeleteBulletsOnCarrier();
+  StartRoutine(SpawnBulletsAtStart());
+}
+
 void CatapultShootManager::OnLevelStart(Platform::Object*, const LevelStartEvent&) {
   isShooting = true;
 }
@@ -242,6 +250,10 @@ void CatapultShootManager::OnTemporaryUpgrade(Platform::Object*, const UpgradeCo
     if (fireRate < 5) fireRate += 0.03f * e.value;
   } else if (e.upgradeName == UpgradeNames::Distance) {
     if (distance < maxBulletDistance) distance += 0.25f * e.value;
+  } else if (e.upgradeName == UpgradeNames::Capacity) {
+    // The carrier manager switches carriers on this command (its handler may run before or
+    // after this one); the catapult follows it so that the visible carrier is the one filled.
+    StartRoutine(FollowCarrier());
   }
 }
 

@@ -73,6 +73,9 @@ class CatapultShootManager : public Platform::Component {
   void SetCatapultAnim();
   Platform::Routine SpawnBullets();
   Platform::Routine SpawnBulletsAtStart();
+  // After an in-level "Capacity" command: once the carrier manager has switched, the balls
+  // left on the old (now hidden) carrier go and the new carrier gets a full set.
+  Platform::Routine FollowCarrier();
 
   void OnLevelStart(Platform::Object* sender, const Hestor::Common::LevelStartEvent& e);
   void OnGameEnd(Platform::Object* sender, const GameEndEvent& e);

@@ -291,8 +291,29 @@ TEST_F(CatapultTest, ACapacityCommandPastTheLastCarrierStopsThere) {
   EXPECT_TRUE(carriers().carriers[2]->sceneObject().activeSelf());
   EXPECT_FALSE(carriers().carriers[1]->sceneObject().activeSelf());
   EXPECT_FALSE(Platform::Settings::Current().HasKey("CurrentCarrier"));
-  // The catapult keeps spawning onto its own carrier until the next full spawn.
-  EXPECT_EQ(catapult().currentCarrier.get(), carriers().carriers[0].get());
+}
+
+TEST_F(CatapultTest, ACapacityCommandMovesTheCatapultsBallsToTheVisibleCarrier) {
+  Rig rig;
+  rig.carriers = {4, 6};
+  Spawn(rig);
+  RunFor(0.2);
+  std::vector<Platform::Ref<Bullet>> old = catapult().bulletsOnCarrier;
+  ASSERT_EQ(old.size(), 4u);
+  Emit(UpgradeCommandEvent("Capacity", 1));
+  RunFor(0.25);
+  for (auto& b : old) EXPECT_FALSE(b) << "no ball is left on the hidden carrier";
+  EXPECT_EQ(catapult().currentCarrier.get(), carriers().carriers[1].get());
+  ASSERT_EQ(catapult().bulletsOnCarrier.size(), 6u);
+  for (auto& b : catapult().bulletsOnCarrier) {
+    EXPECT_TRUE(b->sceneObject().activeInHierarchy());
+    EXPECT_EQ(b->transform().parent(), &carriers().carriers[1]->transform());
+  }
+  // A command that leaves the carrier as it is keeps the balls.
+  std::vector<Platform::Ref<Bullet>> kept = catapult().bulletsOnCarrier;
+  Emit(UpgradeCommandEvent("Capacity", 0));
+  RunFor(0.25);
+  EXPECT_EQ(catapult().bulletsOnCarrier, kept);
 }
 
 TEST_F(CatapultTest, PermanentUpgradesAreStoredAndReadBackAfterARestart) {

@@ -56,7 +56,7 @@ TEST_F(TargetsDataTest, TestTrackBreaksItsTargetsAndEndsAtTheWall) {
   auto walls = runtime().FindObjectsOfType<GameEndManager>();
   ASSERT_EQ(walls.size(), 1u);
   const size_t built = walls[0]->sceneObject().GetComponentsInChildren<GameEndObject>().size();
-  EXPECT_EQ(built, 20u);
+  EXPECT_EQ(built, 30u);
   ASSERT_EQ(runtime().FindObjectsOfType<Statue>().size(), 1u);
   EXPECT_GE(runtime().FindObjectsOfType<Statue>()[0]->bricks.size(), 40u);
   ASSERT_EQ(runtime().FindObjectsOfType<Tower>().size(), 1u);
