@@ -55,8 +55,12 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnStart() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base Update and LateUpdate do nothing but note that the class left them as they
+  // are, so that the update passes stop calling them on this component (most components
+  // only react to hooks or are read by others). An override is called every frame; it
+  // never calls these.
+  virtual void Update() { baseUpdate_ = true; }
+  virtual void LateUpdate() { baseLateUpdate_ = true; }
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
@@ -98,6 +102,8 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroying_ = false;
+  bool baseUpdate_ = false;      // Update is the empty base one: the pass skips it
+  bool baseLateUpdate_ = false;  // likewise LateUpdate
 };
 
 }  // namespace Platform

@@ -150,14 +150,14 @@ void Runtime::RunStartPhase() {
 void Runtime::RunUpdatePass(bool late) {
   MergeRejoining();
   updating_ = true;
-  const char* operation = late ? "LateUpdate" : "Update";
+  const std::string_view operation = late ? std::string_view("LateUpdate") : "Update";
   // Components that start later join at the next start phase, so the end is fixed for
   // this pass but for components enabled again during it (RejoinUpdateList moves the
   // cursor and the end); disabled and destroyed ones leave a null hole.
   updateEnd_ = updateList_.size();
   for (updateCursor_ = 0; updateCursor_ < updateEnd_; ++updateCursor_) {
     Component* c = updateList_[updateCursor_];
-    if (!c || !c->enabledState_) continue;
+    if (!c || !c->enabledState_ || (late ? c->baseLateUpdate_ : c->baseUpdate_)) continue;
     ErrorScope scope(operation, *c);
     try {
       if (late) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Transform.h"
 
 namespace Platform {
@@ -33,7 +34,7 @@ class SceneObject final : public Object {
   int layer() const { return layer_; }
   void SetLayer(int layer) {
     layer_ = layer;
-    Transform::NoteChange();
+    transform_.MarkChanged();
   }
 
   bool activeSelf() const { return activeSelf_; }
@@ -111,7 +112,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& c : components_) {
     if (c->destroying_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = ComponentCast<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -121,7 +122,7 @@ std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
     if (c->destroying_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -132,7 +133,7 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
     if (c->destroying_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = ComponentCast<T>(c.get())) {
       out.push_back(t);
       if (firstOnly) return;
     }

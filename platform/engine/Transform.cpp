@@ -30,7 +30,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
   const Transform* p = parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
-  NoteChange();
+  MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -41,7 +41,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& world) {
   const Transform* p = parent();
   localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
-  NoteChange();
+  MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -140,7 +140,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   if (!owned) return false;
 
-  NoteChange();
+  MarkChanged();
   ++hierarchyChanges_;
   Scene* scene = newParent ? newParent->owner_->scene_ : self.scene_;
   self.parent_ = newParent ? newParent->owner_ : nullptr;

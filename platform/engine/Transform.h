@@ -24,22 +24,22 @@ class Transform {
   const Vector3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    NoteChange();
+    MarkChanged();
   }
   const Quaternion& localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    NoteChange();
+    MarkChanged();
   }
   const Vector3& localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    NoteChange();
+    MarkChanged();
   }
   Vector3 localEulerAngles() const { return Math::EulerAngles(localRotation_); }
   void SetLocalEulerAngles(const Vector3& degrees) {
     localRotation_ = Math::Euler(degrees);
-    NoteChange();
+    MarkChanged();
   }
 
   Vector3 position() const;
@@ -91,6 +91,11 @@ class Transform {
   // a cache of world poses (the physics world's) can tell in O(1) that nothing moved.
   static uint64_t ChangeCount() { return changes_; }
   static void NoteChange() { ++changes_; }
+  // Counts a change of this transform (or its object's layer) and stamps it with the new
+  // count: a cache built when the count was N is stale for this transform exactly when
+  // its stamp is above N.
+  void MarkChanged() { stamp_ = ++changes_; }
+  uint64_t changeStamp() const { return stamp_; }
   // The same for parent changes alone (SetParent), which can change what an object is
   // attached to.
   static uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
@@ -100,6 +105,7 @@ class Transform {
   Vector3 localPosition_{0, 0, 0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1, 1, 1};
+  uint64_t stamp_ = 0;
   static inline uint64_t changes_ = 0;
   static inline uint64_t hierarchyChanges_ = 0;
 };

@@ -10,7 +10,7 @@ namespace Platform {
 Rigidbody* Collider::attachedRigidbody() const {
   for (const SceneObject* o = &sceneObject(); o; o = o->parent()) {
     for (const auto& c : o->components()) {
-      auto* body = dynamic_cast<Rigidbody*>(c.get());
+      auto* body = ComponentCast<Rigidbody>(c.get());
       if (body && body->isActiveAndEnabled()) return body;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/app/Log.h"
 #include "platform/engine/Errors.h"
@@ -53,9 +54,12 @@ void PhysicsWorld::Add(Collider& collider) {
   e.collider = &collider;
   e.id = collider.registration_;
   entries_.push_back(e);
+  probes_.emplace_back();
+  built_.emplace_back();
   SyncEntry(entries_.back());
   order_.push_back(static_cast<uint32_t>(entries_.size() - 1));
   axis_ = -1;  // re-sorted from scratch at the next step
+  rays_.stale = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -67,9 +71,14 @@ void PhysicsWorld::Remove(Collider& collider) {
   std::erase_if(pairs_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
   if (index != last) {
     entries_[index] = entries_[last];
+    probes_[index] = probes_[last];
+    built_[index] = built_[last];
     entries_[index].collider->slot_ = static_cast<int32_t>(index);
   }
   entries_.pop_back();
+  probes_.pop_back();
+  built_.pop_back();
+  rays_.stale = true;
   std::erase(order_, index);
   if (index != last) std::replace(order_.begin(), order_.end(), last, index);
 }
@@ -77,7 +86,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::BodiesChanged(SceneObject& root) {
   // A walk of the subtree rather than a list of its colliders: nothing to allocate.
   for (const auto& component : root.components())
-    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->slot_ >= 0)
+    if (auto* c = ComponentCast<Collider>(component.get()); c && c->slot_ >= 0)
       entries_[static_cast<size_t>(c->slot_)].bodyStale = true;
   for (const auto& child : root.children()) BodiesChanged(*child);
 }
@@ -103,12 +112,26 @@ void PhysicsWorld::SyncEntry(Entry& e) {
   e.trigger = c.isTrigger;
   e.layer = object->layer();
   const SceneObject* parent = object->parent();
-  // Most colliders sit on root objects that did not move: nothing to recompute.
-  if (!parent && e.cached && !e.bodyStale && e.chain == reinterpret_cast<uintptr_t>(object) &&
-      e.localPosition == own.localPosition() && e.localRotation == own.localRotation() &&
-      e.localScale == own.localScale() && e.center == c.center && e.extent == extent &&
-      e.volume.box == isBox)
-    return;
+  const size_t index = static_cast<size_t>(&e - entries_.data());
+  // Most colliders did not move since their volume was built: no transform up the chain
+  // was changed since (their stamps), the chain is the same objects (re-parenting can
+  // also change the rigid body) and the collider's fields are the ones it was built from.
+  if (e.cached && !e.bodyStale && e.center == c.center && e.extent == extent &&
+      e.volume.box == isBox) {
+    bool touched = own.changeStamp() > e.stamp;
+    uint64_t chain = reinterpret_cast<uintptr_t>(object);
+    for (const SceneObject* p = parent; p && !touched; p = p->parent()) {
+      touched = p->transform().changeStamp() > e.stamp;
+      chain = chain * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(p);
+    }
+    if (!touched && chain == e.chain) {
+      Probe& probe = probes_[index];
+      probe.layerBit = 1u << (e.layer & 31);
+      probe.trigger = e.trigger ? 1u : 0u;
+      built_[index].trigger = e.trigger;
+      return;
+    }
+  }
   // One walk up the hierarchy gives the world pose, the lossy scale and a signature of
   // the chain of parents (to notice re-parenting, which can change the rigid body).
   Vector3 position = own.localPosition();
@@ -122,10 +145,8 @@ void PhysicsWorld::SyncEntry(Entry& e) {
     scale = t.localScale() * scale;
     chain = chain * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(p);
   }
-  e.cached = !parent;
-  e.localPosition = own.localPosition();
-  e.localRotation = own.localRotation();
-  e.localScale = own.localScale();
+  e.cached = true;
+  e.stamp = Transform::ChangeCount();
   e.center = c.center;
   e.extent = extent;
   Shapes::Volume& v = e.volume;
@@ -145,6 +166,11 @@ void PhysicsWorld::SyncEntry(Entry& e) {
     v.radius = std::abs(extent.x) * std::max({s.x, s.y, s.z});
   }
   Shapes::UpdateBounds(v);
+  probes_[index] = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
+  const float* extentField = isBox ? &static_cast<const BoxCollider&>(c).size.x
+                                   : &static_cast<const SphereCollider&>(c).radius;
+  built_[index] = {&c, extentField, c.center, extent, e.trigger, isBox};
+  rays_.stale = true;
   if (e.chain != chain || e.bodyStale) {
     e.chain = chain;
     e.bodyStale = false;
@@ -168,12 +194,77 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
   return c.attachedRigidbody();
 }
 
-bool PhysicsWorld::FieldsChanged(const Entry& e) {
+bool PhysicsWorld::FieldsChanged(const Built& b) {
   // A collider's shape is its class, fixed for its life; the entry was built from it.
-  const Collider& c = *e.collider;
-  if (c.isTrigger != e.trigger || c.center != e.center) return true;
-  if (e.volume.box) return static_cast<const BoxCollider&>(c).size != e.extent;
-  return static_cast<const SphereCollider&>(c).radius != e.extent.x;
+  const Collider& c = *b.collider;
+  if (c.isTrigger != b.trigger || std::memcmp(&c.center, &b.center, sizeof(Vector3)) != 0)
+    return true;
+  return b.box ? std::memcmp(b.extentField, &b.extent, sizeof(Vector3)) != 0
+               : std::memcmp(b.extentField, &b.extent, sizeof(float)) != 0;
+}
+
+void PhysicsWorld::BuildRayIndex() {
+  RayIndex& r = rays_;
+  r.stale = false;
+  const size_t n = entries_.size();
+  // The axis the bounds spread out most on; a change of axis sorts from scratch, else
+  // the order of the last build is nearly right and an insertion sort mends it.
+  int axis = 2;
+  if (n > 1) {
+    Vector3 lo(INFINITY), hi(-INFINITY);
+    for (const Probe& p : probes_) {
+      lo = glm::min(lo, p.min);
+      hi = glm::max(hi, p.min);
+    }
+    const Vector3 spread = hi - lo;
+    axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
+    if (r.axis >= 0 && r.order.size() == n && !(spread[axis] > 1.5f * spread[r.axis])) axis = r.axis;
+  }
+  const int a = axis;
+  // A NaN minimum (a broken pose) sorts first and, its length being NaN too, is listed
+  // with the long entries that every cast tests.
+  auto key = [this, a](uint32_t index) {
+    const float v = probes_[index].min[a];
+    return std::isnan(v) ? -INFINITY : v;
+  };
+  if (r.order.size() != n || r.axis != a) {
+    r.order.resize(n);
+    for (uint32_t i = 0; i < n; ++i) r.order[i] = i;
+    std::sort(r.order.begin(), r.order.end(), [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
+  } else {
+    for (size_t k = 1; k < n; ++k) {
+      const uint32_t v = r.order[k];
+      const float kv = key(v);
+      size_t m = k;
+      while (m > 0 && key(r.order[m - 1]) > kv) {
+        r.order[m] = r.order[m - 1];
+        --m;
+      }
+      r.order[m] = v;
+    }
+  }
+  r.axis = a;
+  // Entries much longer than the others (floors, walls) would widen the window for every
+  // cast; they are tested by every cast instead.
+  float meanLength = 0;
+  for (const Probe& p : probes_) meanLength += p.max[a] - p.min[a];
+  meanLength = n ? meanLength / static_cast<float>(n) : 0;
+  const float longest = 4 * meanLength + 1e-4f;
+  r.window = 0;
+  r.mins.resize(n);
+  r.large.clear();
+  for (size_t k = 0; k < n; ++k) {
+    const Probe& p = probes_[r.order[k]];
+    r.mins[k] = key(r.order[k]);
+    const float length = p.max[a] - p.min[a];
+    // NaN bounds compare false everywhere: such an entry is tested by every cast too.
+    if (!(length <= longest)) {
+      r.large.push_back(r.order[k]);
+    } else {
+      r.window = std::max(r.window, length);
+    }
+  }
+  std::sort(r.large.begin(), r.large.end());
 }
 
 // ---------------------------------------------------------------------------------
@@ -399,29 +490,65 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   // Every pose, parent or layer change counts in the transforms' change count, so an
   // unchanged count leaves only the colliders' own fields to look at.
   const bool moved = Transform::ChangeCount() != syncedChanges_;
-  if (moved) Sync();
+  const size_t n = entries_.size();
+  if (moved) {
+    Sync();
+  } else {
+    for (size_t i = 0; i < n; ++i)
+      if (FieldsChanged(built_[i])) SyncEntry(entries_[i]);
+  }
+  // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
+  // the distance is): only entries whose bounds meet it are tested further.
+  Vector3 sweepMin, sweepMax;
+  for (int i = 0; i < 3; ++i) {
+    const float end = dir[i] == 0 ? origin[i] : origin[i] + dir[i] * maxDistance;
+    sweepMin[i] = std::min(origin[i], end);
+    sweepMax[i] = std::max(origin[i], end);
+  }
+  if (rays_.stale) BuildRayIndex();
+  // The candidates, in entry order: the nearest hit wins, and of equally near ones the
+  // entry listed first, whatever the index's order.
+  candidates_.clear();
+  {
+    const RayIndex& r = rays_;
+    const int a = r.axis;
+    const float lo = sweepMin[a] - r.window, hi = sweepMax[a];
+    size_t k = static_cast<size_t>(std::lower_bound(r.mins.begin(), r.mins.end(), lo) -
+                                   r.mins.begin());
+    for (; k < r.mins.size() && r.mins[k] <= hi; ++k) candidates_.push_back(r.order[k]);
+    candidates_.insert(candidates_.end(), r.large.begin(), r.large.end());
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  }
+  const uint32_t layers = static_cast<uint32_t>(layerMask);
+  const uint32_t skipTriggers = triggers == QueryTriggers::Ignore ? 1u : 0u;
   std::optional<RaycastHit> best;
   const Vector3 inv(1 / dir.x, 1 / dir.y, 1 / dir.z);
-  for (Entry& e : entries_) {
-    if (!moved && FieldsChanged(e)) SyncEntry(e);
-    if (triggers == QueryTriggers::Ignore && e.trigger) continue;
-    if (((1 << (e.layer & 31)) & layerMask) == 0) continue;
+  for (uint32_t k : candidates_) {
+    const Probe& p = probes_[k];
+    // One branch for the cheap filters: the layer, triggers, and the swept box.
+    const bool near = ((p.layerBit & layers) != 0) & ((p.trigger & skipTriggers) == 0) &
+                      (p.min.x <= sweepMax.x) & (p.max.x >= sweepMin.x) &
+                      (p.min.y <= sweepMax.y) & (p.max.y >= sweepMin.y) &
+                      (p.min.z <= sweepMax.z) & (p.max.z >= sweepMin.z);
+    if (!near) continue;
     // Slab test against the bounds before the exact shape.
     float t0 = 0, t1 = best ? best->distance : maxDistance;
     bool miss = false;
     for (int i = 0; i < 3 && !miss; ++i) {
       if (dir[i] == 0) {
-        miss = origin[i] < e.volume.aabbMin[i] || origin[i] > e.volume.aabbMax[i];
+        miss = origin[i] < p.min[i] || origin[i] > p.max[i];
         continue;
       }
-      float a = (e.volume.aabbMin[i] - origin[i]) * inv[i];
-      float b = (e.volume.aabbMax[i] - origin[i]) * inv[i];
+      float a = (p.min[i] - origin[i]) * inv[i];
+      float b = (p.max[i] - origin[i]) * inv[i];
       if (a > b) std::swap(a, b);
       t0 = std::max(t0, a);
       t1 = std::min(t1, b);
       miss = t0 > t1;
     }
     if (miss) continue;
+    const Entry& e = entries_[k];
     auto hit = Shapes::Raycast(e.volume, origin, dir, best ? best->distance : maxDistance);
     if (!hit || (best && hit->distance >= best->distance)) continue;
     best = RaycastHit{origin + dir * hit->distance, hit->normal, hit->distance, e.collider};

@@ -64,11 +64,10 @@ class PhysicsWorld final : public FrameSystem {
     int layer = 0;
     bool trigger = false;
     bool aligned = false;  // a box along the world axes: its bounds are the box exactly
-    // What the volume was built from, for a root object: unchanged inputs skip the math.
+    // What the volume was built from: the transforms' change count at the time (a
+    // transform up the chain stamped later has moved) and the collider's fields.
     bool cached = false;
-    Vector3 localPosition{0, 0, 0};
-    Quaternion localRotation{1, 0, 0, 0};
-    Vector3 localScale{1, 1, 1};
+    uint64_t stamp = 0;
     Vector3 center{0, 0, 0};
     Vector3 extent{0, 0, 0};  // box size, or the sphere radius in x
   };
@@ -80,6 +79,35 @@ class PhysicsWorld final : public FrameSystem {
     const Rigidbody* body;
     bool trigger;
     bool large;
+  };
+  // What a ray cast reads of each entry, kept beside entries_ (same index) and packed,
+  // so that a cast passes over compact memory: the bounds with the filters, and what the
+  // volume was built from (a collider's own fields may change between two casts with
+  // nothing moved, and are compared bit for bit: a difference only costs a rebuild).
+  struct Probe {
+    Vector3 min;
+    uint32_t layerBit;  // 1 << layer
+    Vector3 max;
+    uint32_t trigger;
+  };
+  struct Built {
+    const Collider* collider;
+    const float* extentField;  // the box's size or the sphere's radius, in the collider
+    Vector3 center;
+    Vector3 extent;  // box size, or the sphere radius in x
+    bool trigger;
+    bool box;
+  };
+  // Ray casts find their candidates in the entries sorted by their bounds' minimum on one
+  // axis: those whose minimum lies within [the ray's low end - window, its high end],
+  // and the few entries too long for the window. Rebuilt after the bounds change.
+  struct RayIndex {
+    int axis = -1;
+    bool stale = true;
+    float window = 0;
+    std::vector<uint32_t> order;  // entry indices
+    std::vector<float> mins;      // their minimum on axis, in order
+    std::vector<uint32_t> large;  // entry indices, ascending
   };
   struct Pair {
     uint64_t key;
@@ -94,7 +122,8 @@ class PhysicsWorld final : public FrameSystem {
 
   void Sync();
   void SyncEntry(Entry& e);
-  static bool FieldsChanged(const Entry& e);
+  static bool FieldsChanged(const Built& b);
+  void BuildRayIndex();
   Rigidbody* BodyOf(const Collider& collider) const;
   void Broadphase();
   void Consider(const Swept& a, const Swept& b);
@@ -103,6 +132,10 @@ class PhysicsWorld final : public FrameSystem {
 
   Runtime& runtime_;
   std::vector<Entry> entries_;
+  std::vector<Probe> probes_;  // one per entry
+  std::vector<Built> built_;   // one per entry
+  RayIndex rays_;
+  std::vector<uint32_t> candidates_;
   std::vector<uint32_t> order_;  // entry indices sorted by their bounds' minimum on axis_
   int axis_ = -1;
   std::vector<Swept> swept_;      // every entry, in order_
