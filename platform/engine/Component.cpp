@@ -1,5 +1,6 @@
 // Component basics; the lifecycle itself is driven by the Runtime.
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 
 #include <typeindex>
 #include <unordered_map>
@@ -18,6 +19,13 @@ Component& Component::operator=(const Component& other) {
 }
 
 Component::~Component() = default;
+
+uint32_t Detail::ComponentClassIndex(const std::type_info& type) {
+  static std::unordered_map<std::type_index, uint32_t> numbers;
+  auto [it, inserted] = numbers.try_emplace(std::type_index(type), 0);
+  if (inserted) it->second = static_cast<uint32_t>(numbers.size());
+  return it->second;
+}
 
 std::string_view Component::GetTypeName() const {
   // Types that do not name themselves fall back to their demangled C++ name.

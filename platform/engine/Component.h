@@ -89,6 +89,8 @@ class Component : public Object {
   friend class Runtime;
   friend class RoutineScheduler;
   friend class EnableScoped;
+  template <class T>
+  friend T* ComponentCast(Component* component);
 
   SceneObject* owner_ = nullptr;
   CloneFunction clone_ = nullptr;
@@ -102,6 +104,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroying_ = false;
+  uint32_t classIndex_ = 0;      // the number ComponentCast gave this object's class, 0: none yet
   bool baseUpdate_ = false;      // Update is the empty base one: the pass skips it
   bool baseLateUpdate_ = false;  // likewise LateUpdate
 };

@@ -3,13 +3,14 @@
 // FindObjectsOfType) ask it of every component they pass, and most answers are "no", which
 // dynamic_cast finds by walking the class's bases and comparing type names. The answer
 // depends only on the component's dynamic class, so it is remembered per class and per T:
-// a repeated question costs one table probe.
+// each class gets a small number the first time it is asked about (kept in the component),
+// and a repeated question is one look into a byte table.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/engine/Component.h"
@@ -17,62 +18,51 @@
 namespace Platform {
 namespace Detail {
 
-// Per asked-for type: the dynamic classes seen so far and whether each is one. Keyed by
-// the address of the class's type_info, which names one class for the life of the program
-// (a class with two such objects, as across shared libraries, just takes two slots).
-class CastMemo {
- public:
-  enum class Answer : uint8_t { Unknown, No, Yes };
+// The number of a dynamic class, from 1, in the order they are first asked about.
+uint32_t ComponentClassIndex(const std::type_info& type);
 
-  constexpr CastMemo() = default;
+// Per asked-for type: by class number, whether that class is one.
+struct CastMemo {
+  enum Answer : uint8_t { kUnknown = 0, kNo = 1, kYes = 2 };
+  std::unique_ptr<uint8_t[]> answers;
+  size_t size = 0;
 
-  Answer Find(const std::type_info* type) const {
-    if (capacity_ == 0) return Answer::Unknown;
-    const size_t mask = capacity_ - 1;
-    for (size_t i = Hash(type) & mask;; i = (i + 1) & mask) {
-      const Slot& s = slots_[i];
-      if (s.type == type) return s.answer;
-      if (!s.type) return Answer::Unknown;
+  uint8_t Find(uint32_t index) const {
+    return index < size ? answers[index] : static_cast<uint8_t>(kUnknown);
+  }
+  void Remember(uint32_t index, bool yes) {
+    if (index >= size) {
+      size_t grown = size ? size : 64;
+      while (grown <= index) grown *= 2;
+      auto bigger = std::make_unique<uint8_t[]>(grown);  // zero: unknown
+      for (size_t i = 0; i < size; ++i) bigger[i] = answers[i];
+      answers = std::move(bigger);
+      size = grown;
     }
+    answers[index] = yes ? kYes : kNo;
   }
-
-  void Remember(const std::type_info* type, bool yes) {
-    if ((used_ + 1) * 2 > capacity_) Grow();
-    Put(type, yes ? Answer::Yes : Answer::No);
-    ++used_;
-  }
-
- private:
-  struct Slot {
-    const std::type_info* type = nullptr;
-    Answer answer = Answer::Unknown;
-  };
-
-  static size_t Hash(const std::type_info* type) {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 16);
-  }
-  void Put(const std::type_info* type, Answer answer) {
-    const size_t mask = capacity_ - 1;
-    size_t i = Hash(type) & mask;
-    while (slots_[i].type && slots_[i].type != type) i = (i + 1) & mask;
-    slots_[i] = {type, answer};
-  }
-  void Grow() {
-    std::unique_ptr<Slot[]> old = std::move(slots_);
-    const size_t oldCapacity = capacity_;
-    capacity_ = oldCapacity == 0 ? 32 : oldCapacity * 2;
-    slots_ = std::make_unique<Slot[]>(capacity_);
-    for (size_t i = 0; i < oldCapacity; ++i)
-      if (old[i].type) Put(old[i].type, old[i].answer);
-  }
-
-  std::unique_ptr<Slot[]> slots_;  // capacity_ slots, a power of two, at most half full
-  size_t capacity_ = 0;
-  size_t used_ = 0;
 };
 
 template <class T>
 inline CastMemo castMemo;
+
+template <class T>
+T* Downcast(Component* component) {
+  // A plain downcast where the language allows one (Component a non-virtual base of T);
+  // interfaces reached sideways still go through dynamic_cast, but only for a class that is one.
+  if constexpr (requires(Component* c) { static_cast<T*>(c); }) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+template <class T>
+[[gnu::noinline]] T* FirstCast(Component* component, uint32_t index) {
+  T* result = dynamic_cast<T*>(component);
+  castMemo<std::remove_cv_t<T>>.Remember(index, result != nullptr);
+  return result;
+}
 
 }  // namespace Detail
 
@@ -82,25 +72,16 @@ T* ComponentCast(Component* component) {
     return component;
   } else {
     if (!component) return nullptr;
-    Detail::CastMemo& memo = Detail::castMemo<std::remove_cv_t<T>>;
-    const std::type_info* type = &typeid(*component);
-    switch (memo.Find(type)) {
-      case Detail::CastMemo::Answer::No:
+    uint32_t index = component->classIndex_;
+    if (index == 0) index = component->classIndex_ = Detail::ComponentClassIndex(typeid(*component));
+    switch (Detail::castMemo<std::remove_cv_t<T>>.Find(index)) {
+      case Detail::CastMemo::kNo:
         return nullptr;
-      case Detail::CastMemo::Answer::Yes:
-        // A plain downcast where the language allows one (Component a non-virtual base of T);
-        // interfaces reached sideways still go through dynamic_cast, but only on a hit.
-        if constexpr (requires(Component* c) { static_cast<T*>(c); }) {
-          return static_cast<T*>(component);
-        } else {
-          return dynamic_cast<T*>(component);
-        }
-      case Detail::CastMemo::Answer::Unknown:
-        break;
+      case Detail::CastMemo::kYes:
+        return Detail::Downcast<T>(component);
+      default:
+        return Detail::FirstCast<T>(component, index);
     }
-    T* result = dynamic_cast<T*>(component);
-    memo.Remember(type, result != nullptr);
-    return result;
   }
 }
 

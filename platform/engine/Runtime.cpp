@@ -157,7 +157,12 @@ void Runtime::RunUpdatePass(bool late) {
   updateEnd_ = updateList_.size();
   for (updateCursor_ = 0; updateCursor_ < updateEnd_; ++updateCursor_) {
     Component* c = updateList_[updateCursor_];
-    if (!c || !c->enabledState_ || (late ? c->baseLateUpdate_ : c->baseUpdate_)) continue;
+    if (!c || !c->enabledState_) continue;
+    if (late ? c->baseLateUpdate_ : c->baseUpdate_) {
+      // Neither hook of its class does anything: off the list for good.
+      if (c->baseUpdate_ && c->baseLateUpdate_) LeaveUpdateList(*c);
+      continue;
+    }
     ErrorScope scope(operation, *c);
     try {
       if (late) {
@@ -203,6 +208,7 @@ void Runtime::LeaveUpdateList(Component& component) {
 
 void Runtime::RejoinUpdateList(Component& component) {
   if (component.updateSlot_ != -1 || !component.started_ || component.destroying_) return;
+  if (component.baseUpdate_ && component.baseLateUpdate_) return;  // nothing to call
   if (!updating_) {
     component.updateSlot_ = -2;
     rejoining_.push_back(&component);

@@ -167,8 +167,8 @@ void PhysicsWorld::SyncEntry(Entry& e) {
   }
   Shapes::UpdateBounds(v);
   probes_[index] = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
-  const float* extentField = isBox ? &static_cast<const BoxCollider&>(c).size.x
-                                   : &static_cast<const SphereCollider&>(c).radius;
+  const void* extentField = isBox ? static_cast<const void*>(&static_cast<const BoxCollider&>(c).size)
+                                  : &static_cast<const SphereCollider&>(c).radius;
   built_[index] = {&c, extentField, c.center, extent, e.trigger, isBox};
   rays_.stale = true;
   if (e.chain != chain || e.bodyStale) {
@@ -197,10 +197,10 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
 bool PhysicsWorld::FieldsChanged(const Built& b) {
   // A collider's shape is its class, fixed for its life; the entry was built from it.
   const Collider& c = *b.collider;
-  if (c.isTrigger != b.trigger || std::memcmp(&c.center, &b.center, sizeof(Vector3)) != 0)
-    return true;
-  return b.box ? std::memcmp(b.extentField, &b.extent, sizeof(Vector3)) != 0
-               : std::memcmp(b.extentField, &b.extent, sizeof(float)) != 0;
+  bool changed = c.isTrigger != b.trigger;
+  changed |= std::memcmp(&c.center, &b.center, sizeof(Vector3)) != 0;
+  if (b.box) return changed | (std::memcmp(b.extentField, &b.extent, sizeof(Vector3)) != 0);
+  return changed | (std::memcmp(b.extentField, &b.extent.x, sizeof(float)) != 0);
 }
 
 void PhysicsWorld::BuildRayIndex() {
@@ -218,7 +218,7 @@ void PhysicsWorld::BuildRayIndex() {
     }
     const Vector3 spread = hi - lo;
     axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
-    if (r.axis >= 0 && r.order.size() == n && !(spread[axis] > 1.5f * spread[r.axis])) axis = r.axis;
+    if (r.axis >= 0 && !(spread[axis] > 1.5f * spread[r.axis])) axis = r.axis;
   }
   const int a = axis;
   // A NaN minimum (a broken pose) sorts first and, its length being NaN too, is listed
@@ -227,11 +227,18 @@ void PhysicsWorld::BuildRayIndex() {
     const float v = probes_[index].min[a];
     return std::isnan(v) ? -INFINITY : v;
   };
-  if (r.order.size() != n || r.axis != a) {
+  if (r.axis != a) {
     r.order.resize(n);
     for (uint32_t i = 0; i < n; ++i) r.order[i] = i;
     std::sort(r.order.begin(), r.order.end(), [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
   } else {
+    // The last order listed every index below its count once. Removals moved the last
+    // entry into the hole (an index past the end now), additions came at the end.
+    const size_t listed = r.order.size();
+    if (listed != n) {
+      std::erase_if(r.order, [n](uint32_t index) { return index >= n; });
+      for (size_t i = listed; i < n; ++i) r.order.push_back(static_cast<uint32_t>(i));
+    }
     for (size_t k = 1; k < n; ++k) {
       const uint32_t v = r.order[k];
       const float kv = key(v);
@@ -495,7 +502,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     Sync();
   } else {
     for (size_t i = 0; i < n; ++i)
-      if (FieldsChanged(built_[i])) SyncEntry(entries_[i]);
+      if (FieldsChanged(built_[i])) [[unlikely]] SyncEntry(entries_[i]);
   }
   // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
   // the distance is): only entries whose bounds meet it are tested further.
@@ -506,8 +513,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     sweepMax[i] = std::max(origin[i], end);
   }
   if (rays_.stale) BuildRayIndex();
-  // The candidates, in entry order: the nearest hit wins, and of equally near ones the
-  // entry listed first, whatever the index's order.
+  // The candidates, in the index's order: the nearest hit wins and, of equally near ones,
+  // the entry listed first, as a pass over the entries in order would find.
   candidates_.clear();
   {
     const RayIndex& r = rays_;
@@ -517,12 +524,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
                                    r.mins.begin());
     for (; k < r.mins.size() && r.mins[k] <= hi; ++k) candidates_.push_back(r.order[k]);
     candidates_.insert(candidates_.end(), r.large.begin(), r.large.end());
-    std::sort(candidates_.begin(), candidates_.end());
-    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
   }
   const uint32_t layers = static_cast<uint32_t>(layerMask);
   const uint32_t skipTriggers = triggers == QueryTriggers::Ignore ? 1u : 0u;
   std::optional<RaycastHit> best;
+  uint32_t bestEntry = 0;
   const Vector3 inv(1 / dir.x, 1 / dir.y, 1 / dir.z);
   for (uint32_t k : candidates_) {
     const Probe& p = probes_[k];
@@ -550,8 +556,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     if (miss) continue;
     const Entry& e = entries_[k];
     auto hit = Shapes::Raycast(e.volume, origin, dir, best ? best->distance : maxDistance);
-    if (!hit || (best && hit->distance >= best->distance)) continue;
+    if (!hit) continue;
+    if (best && (hit->distance > best->distance ||
+                 (hit->distance == best->distance && k >= bestEntry)))
+      continue;
     best = RaycastHit{origin + dir * hit->distance, hit->normal, hit->distance, e.collider};
+    bestEntry = k;
   }
   return best;
 }

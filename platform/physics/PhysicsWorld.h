@@ -92,7 +92,7 @@ class PhysicsWorld final : public FrameSystem {
   };
   struct Built {
     const Collider* collider;
-    const float* extentField;  // the box's size or the sphere's radius, in the collider
+    const void* extentField;  // the box's size or the sphere's radius, in the collider
     Vector3 center;
     Vector3 extent;  // box size, or the sphere radius in x
     bool trigger;

@@ -2,9 +2,14 @@
 // layer and trigger filter; rays that start inside a collider; bad directions.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <vector>
+
 #include "platform/engine/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Shapes.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
@@ -192,6 +197,123 @@ TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
     ASSERT_TRUE(hit) << c.name;
     EXPECT_EQ(hit->collider->name(), c.hit) << c.name;
     EXPECT_NEAR(hit->point.y, c.y, 1e-4f) << c.name;
+  }
+}
+
+// Casts pick their candidates from an index over the colliders' bounds; the answer must be
+// the one a pass over every collider gives: the nearest exact hit among those the layer and
+// trigger filters let through. A few hundred boxes, turned boxes, spheres and long walls,
+// some under a scaled and turned parent; rays of every length and direction, cast again
+// after colliders moved, changed size, went away or came.
+TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
+  std::mt19937 rng(7);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  SceneObject& holder = SceneObject::Create("Holder");
+  holder.transform().SetPosition({2, 1, -4});
+  holder.transform().SetRotation(Math::Euler(0, 40, 0));
+  holder.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+  std::vector<SceneObject*> objects;
+  auto add = [&](int i) {
+    SceneObject& o = SceneObject::Create("Thing " + std::to_string(i),
+                                         i % 5 == 0 ? &holder.transform() : nullptr);
+    o.transform().SetLocalPosition({uniform(-25, 25), uniform(-1, 6), uniform(-25, 25)});
+    if (i % 3 == 0) o.transform().SetLocalRotation(Math::Euler(uniform(0, 90), uniform(0, 90), 0));
+    const bool trigger = i % 7 == 0;
+    if (i % 4 == 0) {
+      o.AddComponent<SphereCollider>(uniform(0.2f, 1.5f), trigger).center = {0, uniform(-0.5f, 0.5f), 0};
+    } else if (i % 50 == 1) {
+      o.AddComponent<BoxCollider>(Vector3(uniform(30, 60), 3, 0.5f), trigger);  // a long wall
+    } else {
+      o.AddComponent<BoxCollider>(Vector3(uniform(0.2f, 3), uniform(0.2f, 3), uniform(0.2f, 3)), trigger);
+    }
+    o.SetLayer(i % 3);
+    objects.push_back(&o);
+  };
+  for (int i = 0; i < 300; ++i) add(i);
+
+  // What a pass over every collider answers, from the poses and fields as they are now.
+  auto expected = [&](const Vector3& origin, const Vector3& dir, float maxDistance, int layers,
+                      QueryTriggers triggers) {
+    std::optional<std::pair<float, const Collider*>> best;
+    for (Collider* c : FindObjectsOfType<Collider>()) {
+      if (!c->isActiveAndEnabled() || ((1 << c->sceneObject().layer()) & layers) == 0) continue;
+      if (triggers == QueryTriggers::Ignore && c->isTrigger) continue;
+      const Transform& t = c->transform();
+      Shapes::Volume v;
+      const Vector3 scale = t.lossyScale();
+      v.center = t.position() + t.rotation() * (scale * c->center);
+      if (auto* box = dynamic_cast<BoxCollider*>(c)) {
+        const glm::mat3 m = glm::mat3_cast(t.rotation());
+        for (int k = 0; k < 3; ++k) v.axis[k] = m[k];
+        v.half = glm::abs(scale * box->size) * 0.5f;
+      } else {
+        v.box = false;
+        v.radius = static_cast<SphereCollider*>(c)->radius * std::max({scale.x, scale.y, scale.z});
+      }
+      Shapes::UpdateBounds(v);
+      auto hit = Shapes::Raycast(v, origin, dir, maxDistance);
+      if (hit && (!best || hit->distance < best->first)) best = std::make_pair(hit->distance, c);
+    }
+    return best;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const float lengths[] = {0.1f, 6, 40, inf};
+  int hits = 0, casts = 0;
+  auto castMany = [&](const char* stage) {
+    for (int r = 0; r < 150; ++r) {
+      const Vector3 origin(uniform(-30, 30), uniform(-2, 10), uniform(-30, 30));
+      Vector3 dir = r % 3 == 0 ? Vector3(0, -1, 0)
+                               : Vector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
+      if (r % 10 == 1) dir = Vector3(0, 0, 1);
+      const float maxDistance = lengths[r % 4];
+      const int layers = r % 5 == 0 ? 0b101 : Physics::kAllLayers;
+      const QueryTriggers triggers = r % 2 ? QueryTriggers::Ignore : QueryTriggers::Collide;
+      auto want = expected(origin, glm::normalize(dir), maxDistance, layers, triggers);
+      auto got = Physics::Raycast(origin, dir, maxDistance, layers, triggers);
+      ++casts;
+      ASSERT_EQ(got.has_value(), want.has_value()) << stage << ", ray " << r;
+      if (!got) continue;
+      ++hits;
+      EXPECT_EQ(got->collider, want->second) << stage << ", ray " << r;
+      EXPECT_NEAR(got->distance, want->first, 1e-4f) << stage << ", ray " << r;
+    }
+  };
+  castMany("as built");
+  Frame();
+  castMany("after a step");
+  for (int i = 0; i < 300; i += 3) {
+    objects[static_cast<size_t>(i)]->transform().Translate({uniform(-8, 8), 0, uniform(-8, 8)});
+  }
+  holder.transform().SetPosition({-3, 0.5f, 6});
+  castMany("after moves in the frame");
+  for (int i = 2; i < 300; i += 11) {
+    if (auto* box = objects[static_cast<size_t>(i)]->GetComponent<BoxCollider>()) box->size *= 3.0f;
+  }
+  castMany("after boxes grew with nothing moved");
+  for (int i = 1; i < 300; i += 4) DestroyImmediate(objects[static_cast<size_t>(i)]);
+  for (int i = 300; i < 360; ++i) add(i);
+  castMany("after some went and others came");
+  Frame();
+  castMany("after the next step");
+  EXPECT_GT(hits, casts / 8);  // the rays meet things, so the comparison says something
+}
+
+// Of two colliders hit at the same distance, the one listed first in the world wins (here
+// the one that joined first), even when the index keeps the other one ahead of it.
+TEST_F(RaycastTest, OfEquallyNearHitsTheEarlierColliderWins) {
+  SceneObject& earlier = SceneObject::Create("Joined first");
+  SceneObject& wider = SceneObject::Create("Wider, joined later");
+  earlier.transform().SetPosition({0, 1, -9});
+  wider.transform().SetPosition({0, 1, -9});
+  earlier.AddComponent<BoxCollider>(Vector3(1, 1, 1)).center = {0, -0.25f, 0};
+  wider.AddComponent<BoxCollider>(Vector3(3, 0.5f, 3));  // its bounds start lower on every axis
+  // Both tops at y = 1.25.
+  for (int step = 0; step < 2; ++step) {
+    auto hit = Physics::Raycast({0, 5, -9}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_FLOAT_EQ(hit->distance, 3.75f);
+    EXPECT_EQ(&hit->collider->sceneObject(), &earlier) << "step " << step;
+    Frame();
   }
 }
 
