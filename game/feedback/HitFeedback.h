@@ -41,9 +41,9 @@ class HitFeedback final : public Platform::Component, public IHitFeedback {
   std::vector<HitReaction> reactions;
   int32_t poolSize = 8;          // bursts that can be alive at once; the oldest is reused
   int32_t maxBurstsPerFrame = 3;  // further hits in the same frame only sound
-  int32_t burstCount = 10;        // particles per burst
+  int32_t burstCount = 14;        // particles per burst
   float burstSpeed = 4.0f;
-  float burstSize = 0.18f;
+  float burstSize = 0.3f;
   float burstLifetime = 0.35f;
   float volume = 0.7f;
 
