@@ -18,6 +18,9 @@
 #include "game/targets/GameEndObject.h"
 #include "game/targets/Obstacle.h"
 #include "game/targets/Statue.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/MemoryAssetSource.h"
+#include "platform/assets/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UIFactory.h"
 #include "tests/game/targets/TargetsFixture.h"
+#include "tools/AssetTypes.h"
 
 namespace {
 
@@ -239,6 +243,42 @@ TEST_F(FeedbackTest, TheRewardCountsUpToTheExactSum) {
   EXPECT_EQ(label.text(), "+ 0");
   Frame(90);
   EXPECT_EQ(label.text(), "+ 40");
+}
+
+// What a designer can get wrong in the reactions is caught when the data loads.
+TEST_F(FeedbackTest, ReactionsNamingNoComponentTypeAreLoadErrors) {
+  Platform::TypeRegistry::ResetForTests();
+  Tools::RegisterAssetTypes();
+  struct Case {
+    const char* fields;
+    const char* error;  // null: loads
+  };
+  const Case cases[] = {
+      {R"("reactions": [{"hittable": "Statue", "color": "#ffe08a", "sound": "audio/brick_hit.wav"}])", nullptr},
+      {R"("reactions": [{"hittable": "Statue"}, {"hittable": "Statu"}])",
+       "Failed to load 'f.template.json': /objects/0/components/0/reactions/1/hittable: expected the "
+       "name of a registered component type, found \"Statu\"."},
+      {R"("poolSize": 0)",
+       "Failed to load 'f.template.json': /objects/0/components/0/poolSize: expected a number of "
+       "bursts from 1 to 64, found 0."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    Platform::AssetDatabase db(std::make_unique<Platform::MemoryAssetSource>(std::map<std::string, std::string>{
+        {"f.template.json", std::string(R"({"objects": [{"id": 1, "name": "Hit Feedback", "components": [)"
+                                        R"({"type": "HitFeedback", )") +
+                                c.fields + "}]}]}"},
+        {"audio/brick_hit.wav", "RIFF0000WAVEfmt "}}));
+    Platform::ObjectTemplate* t = db.LoadTemplate("f.template.json");
+    if (!c.error) {
+      EXPECT_NE(t, nullptr) << (db.errors().empty() ? "" : db.errors()[0].Message());
+      continue;
+    }
+    EXPECT_EQ(t, nullptr);
+    ASSERT_EQ(db.errors().size(), 1u);
+    EXPECT_EQ(db.errors()[0].Message(), c.error);
+  }
+  Platform::TypeRegistry::ResetForTests();
 }
 
 }  // namespace
