@@ -17,8 +17,10 @@ namespace Talvo::Game {
 
 using Platform::Vector2;
 
-void CoinFlight::OnCollectibleCollected(Platform::Object* sender, const CollectibleCollectedEvent& e) {
-  if (e.collectibleName != CollectibleNames::Coin || inFlight_ >= maxInFlight || !(duration > 0)) return;
+void CoinFlight::OnCollectibleCollected(Platform::Object* sender,
+                                        const CollectibleCollectedEvent& e) {
+  if (e.collectibleName != CollectibleNames::Coin || inFlight_ >= maxInFlight || !(duration > 0))
+    return;
   auto* coin = dynamic_cast<Platform::Component*>(sender);
   Platform::Camera* camera = Platform::Camera::main();
   Platform::RectTransform* goal = target.get();
@@ -30,7 +32,8 @@ void CoinFlight::OnCollectibleCollected(Platform::Object* sender, const Collecti
 
   const auto width = static_cast<float>(Platform::Screen::width());
   const auto height = static_cast<float>(Platform::Screen::height());
-  Platform::Vector3 screen = camera->WorldToScreenPoint(coin->transform().position(), width, height);
+  Platform::Vector3 screen =
+      camera->WorldToScreenPoint(coin->transform().position(), width, height);
   if (screen.z <= 0) return;  // behind the camera: nothing to fly from
   // Canvas units from this object's lower-left corner, where the flying coin is anchored.
   const Platform::Rect ownRect = own->screenRect();
@@ -74,7 +77,8 @@ void CoinFlight::Landed() {
   Platform::RectTransform* goal = target.get();
   if (!goal) return;
   targetPunch_.Kill(true);
-  targetPunch_ = Platform::DOPunchScale(goal->transform(), Platform::Vector3(0.25f, 0.25f, 0), 0.2f, 6, 0.5f);
+  targetPunch_ =
+      Platform::DOPunchScale(goal->transform(), Platform::Vector3(0.25f, 0.25f, 0), 0.2f, 6, 0.5f);
 }
 
 }  // namespace Talvo::Game

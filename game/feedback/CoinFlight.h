@@ -22,8 +22,8 @@ class CoinFlight final : public Platform::Component {
   // Where the coins land (the money panel's coin icon), on this object's canvas.
   Platform::Ref<Platform::RectTransform> target;
   Platform::Color color{1.0f, 0.82f, 0.25f, 1.0f};
-  float size = 56;          // canvas units
-  float duration = 0.55f;   // seconds from the track to the label
+  float size = 56;         // canvas units
+  float duration = 0.55f;  // seconds from the track to the label
   int32_t maxInFlight = 8;
 
   int32_t inFlight() const { return inFlight_; }

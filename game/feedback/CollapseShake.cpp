@@ -31,11 +31,12 @@ void CollapseShake::OnObjectCollapse(Platform::Object*, const CollapseEvent& e) 
   full_ = e.name == CollapseNames::Wall ? punch * wallScale : punch;
   progress_ = 0;
   running_ = Platform::TweenTo([this] { return progress_; },
-                              [this](float u) {
-                                progress_ = u;
-                                if (Platform::VirtualCamera* c = shaken_.get()) c->shakeOffset = OffsetAt(u, full_);
-                              },
-                              1.0f, duration)
+                               [this](float u) {
+                                 progress_ = u;
+                                 if (Platform::VirtualCamera* c = shaken_.get())
+                                   c->shakeOffset = OffsetAt(u, full_);
+                               },
+                               1.0f, duration)
                  .SetEase(Platform::Ease::Linear)
                  .SetLink(this, Platform::LinkBehaviour::CompleteOnDisable)
                  .OnComplete(this, &CollapseShake::Rest);

@@ -21,7 +21,8 @@ void HitFeedback::ValidateData(Platform::DataErrors& errors) const {
     errors.Error({"poolSize"}, "expected a number of bursts from 1 to " + std::to_string(kMaxPool) +
                                    ", found " + std::to_string(poolSize));
   if (burstCount < 1 || burstCount > 200)
-    errors.Error({"burstCount"}, "expected 1 to 200 particles, found " + std::to_string(burstCount));
+    errors.Error({"burstCount"},
+                 "expected 1 to 200 particles, found " + std::to_string(burstCount));
   for (size_t i = 0; i < reactions.size(); ++i) {
     const std::string& type = reactions[i].hittable;
     if (!Platform::TypeRegistry::Instance().Find(type))
@@ -62,9 +63,13 @@ void HitFeedback::BuildPool() {
   }
 }
 
-void HitFeedback::OnEnable() { InterfaceBus<IHitFeedback>::Register(this); }
+void HitFeedback::OnEnable() {
+  InterfaceBus<IHitFeedback>::Register(this);
+}
 
-void HitFeedback::OnDisable() { InterfaceBus<IHitFeedback>::Remove(this); }
+void HitFeedback::OnDisable() {
+  InterfaceBus<IHitFeedback>::Remove(this);
+}
 
 const HitReaction* HitFeedback::ReactionFor(const Platform::Component& hit) const {
   for (const HitReaction& r : reactions) {

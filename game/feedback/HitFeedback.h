@@ -39,7 +39,7 @@ class HitFeedback final : public Platform::Component, public IHitFeedback {
 
  public:
   std::vector<HitReaction> reactions;
-  int32_t poolSize = 8;          // bursts that can be alive at once; the oldest is reused
+  int32_t poolSize = 8;           // bursts that can be alive at once; the oldest is reused
   int32_t maxBurstsPerFrame = 3;  // further hits in the same frame only sound
   int32_t burstCount = 14;        // particles per burst
   float burstSpeed = 4.0f;

@@ -20,7 +20,7 @@ class RewardCountUp final : public Platform::Component {
   Platform::Ref<Platform::Text> text;
   Platform::Ref<LevelCompletedUI> reward;  // whose earnedMoneyInLevel is counted to
   float duration = 0.9f;
-  float delay = 0.2f;     // lets the screen appear before the number moves
+  float delay = 0.2f;  // lets the screen appear before the number moves
   std::string prefix = "+ ";
 
   // The text shown `u` of the way through (0 to 1): eases out, so it slows toward the end.

@@ -22,8 +22,8 @@ std::string Distance(float value) {
 
 void Environment::ValidateData(DataErrors& errors) const {
   if (fogStart < 0)
-    errors.Error({"fogStart"}, "expected a distance of 0 or more from the camera, found " +
-                                   Distance(fogStart));
+    errors.Error({"fogStart"},
+                 "expected a distance of 0 or more from the camera, found " + Distance(fogStart));
   else if (fog && fogEnd <= fogStart)
     errors.Error({"fogEnd"}, "expected a distance beyond fogStart (" + Distance(fogStart) +
                                  "), found " + Distance(fogEnd));

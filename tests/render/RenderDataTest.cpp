@@ -186,8 +186,8 @@ const Case kCases[] = {
      R"({"type": "Environment", "fogStart": 40, "fogEnd": 25})", nullptr,
      "Failed to load 't.template.json': /objects/0/components/0/fogEnd: expected a distance "
      "beyond fogStart (40), found 25."},
-    {"environment: fog that starts behind the camera",
-     R"({"type": "Environment", "fogStart": -3})", nullptr,
+    {"environment: fog that starts behind the camera", R"({"type": "Environment", "fogStart": -3})",
+     nullptr,
      "Failed to load 't.template.json': /objects/0/components/0/fogStart: expected a distance "
      "of 0 or more from the camera, found -3."},
     {"environment: a sky colour that is not a colour",

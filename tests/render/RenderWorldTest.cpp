@@ -147,8 +147,8 @@ TEST_F(RenderWorldTest, TheLatestEnvironmentSetsSkyAndFog) {
     float start, end, wantStart, wantEnd;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  for (const Case& c : {Case{30, 20, 30, 30}, Case{-5, 20, 0, 20}, Case{nan, 20, 0, 20},
-                        Case{10, nan, 10, 10}}) {
+  for (const Case& c :
+       {Case{30, 20, 30, 30}, Case{-5, 20, 0, 20}, Case{nan, 20, 0, 20}, Case{10, nan, 10, 10}}) {
     first.fogStart = c.start, first.fogEnd = c.end;
     s = world().EffectiveSettings();
     EXPECT_EQ(s.fogStart, c.wantStart) << c.start << ".." << c.end;

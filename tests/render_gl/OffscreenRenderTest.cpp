@@ -192,7 +192,8 @@ TEST_F(OffscreenRender, FogIsPerPixelAndTheSkyGradesFromHorizonToZenith) {
 
   env.SetEnabled(false);
   Pixel background = At(10, 950);
-  EXPECT_TRUE(background.r < 40 && background.b < 40) << "no environment, no sky: the camera's colour";
+  EXPECT_TRUE(background.r < 40 && background.b < 40)
+      << "no environment, no sky: the camera's colour";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // GlRenderer: the OpenGL back end of the render world. Forward-lit meshes (one
-// directional light, ambient, per-pixel fog) over a sky gradient, drawn instanced per mesh, then world-space labels and
-// particles, then the UI canvases on top, all text from one baked font atlas.
+// directional light, ambient, per-pixel fog) over a sky gradient, drawn instanced per mesh, then
+// world-space labels and particles, then the UI canvases on top, all text from one baked font
+// atlas.
 #pragma once
 
 #include <cstdint>

@@ -184,7 +184,8 @@ TEST_F(FeedbackTest, ACollectedCoinFliesFromItsPlaceOnScreenToTheMoneyIcon) {
   auto flying = [&] {
     std::vector<Platform::RectTransform*> out;
     for (auto* r : runtime().FindObjectsOfType<Platform::RectTransform>())
-      if (r->sceneObject().name() == "Flying Coin" && !r->sceneObject().isBeingDestroyed()) out.push_back(r);
+      if (r->sceneObject().name() == "Flying Coin" && !r->sceneObject().isBeingDestroyed())
+        out.push_back(r);
     return out;
   };
   const Vector3 onScreen = camera.WorldToScreenPoint({0, 0, 10}, 540, 960);
@@ -195,13 +196,15 @@ TEST_F(FeedbackTest, ACollectedCoinFliesFromItsPlaceOnScreenToTheMoneyIcon) {
   coin.OnCollected();
   Frame();
   ASSERT_EQ(flying().size(), 1u);
-  EXPECT_LT(glm::distance(flying()[0]->screenRect().center(), start), 30.0f) << "it starts at the coin";
+  EXPECT_LT(glm::distance(flying()[0]->screenRect().center(), start), 30.0f)
+      << "it starts at the coin";
   EB::EventBus<CollectibleCollectedEvent>::Emit(&coin, CollectibleCollectedEvent("Coin", 10));
   EB::EventBus<CollectibleCollectedEvent>::Emit(&coin, CollectibleCollectedEvent("Coin", 10));
   EB::EventBus<CollectibleCollectedEvent>::Emit(&coin, CollectibleCollectedEvent("Gem", 10));
   EXPECT_EQ(flight.inFlight(), 2) << "two in the air at most; other names never fly";
 
-  const Platform::Vector2 goal = icon.sceneObject().GetComponent<Platform::RectTransform>()->screenRect().center();
+  const Platform::Vector2 goal =
+      icon.sceneObject().GetComponent<Platform::RectTransform>()->screenRect().center();
   Platform::Vector2 last = flying()[0]->screenRect().center();
   Frame(static_cast<int>(flight.duration * 60) - 4);
   ASSERT_FALSE(flying().empty());
@@ -254,9 +257,11 @@ TEST_F(FeedbackTest, ReactionsNamingNoComponentTypeAreLoadErrors) {
     const char* error;  // null: loads
   };
   const Case cases[] = {
-      {R"("reactions": [{"hittable": "Statue", "color": "#ffe08a", "sound": "audio/brick_hit.wav"}])", nullptr},
+      {R"("reactions": [{"hittable": "Statue", "color": "#ffe08a", "sound": "audio/brick_hit.wav"}])",
+       nullptr},
       {R"("reactions": [{"hittable": "Statue"}, {"hittable": "Statu"}])",
-       "Failed to load 'f.template.json': /objects/0/components/0/reactions/1/hittable: expected the "
+       "Failed to load 'f.template.json': /objects/0/components/0/reactions/1/hittable: expected "
+       "the "
        "name of a registered component type, found \"Statu\"."},
       {R"("poolSize": 0)",
        "Failed to load 'f.template.json': /objects/0/components/0/poolSize: expected a number of "
@@ -264,11 +269,13 @@ TEST_F(FeedbackTest, ReactionsNamingNoComponentTypeAreLoadErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
-    Platform::AssetDatabase db(std::make_unique<Platform::MemoryAssetSource>(std::map<std::string, std::string>{
-        {"f.template.json", std::string(R"({"objects": [{"id": 1, "name": "Hit Feedback", "components": [)"
-                                        R"({"type": "HitFeedback", )") +
-                                c.fields + "}]}]}"},
-        {"audio/brick_hit.wav", "RIFF0000WAVEfmt "}}));
+    Platform::AssetDatabase db(
+        std::make_unique<Platform::MemoryAssetSource>(std::map<std::string, std::string>{
+            {"f.template.json",
+             std::string(R"({"objects": [{"id": 1, "name": "Hit Feedback", "components": [)"
+                         R"({"type": "HitFeedback", )") +
+                 c.fields + "}]}]}"},
+            {"audio/brick_hit.wav", "RIFF0000WAVEfmt "}}));
     Platform::ObjectTemplate* t = db.LoadTemplate("f.template.json");
     if (!c.error) {
       EXPECT_NE(t, nullptr) << (db.errors().empty() ? "" : db.errors()[0].Message());
