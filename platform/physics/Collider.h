@@ -16,6 +16,12 @@ class Rigidbody;
 enum class ColliderShape : uint8_t { Box, Sphere };
 
 class Collider : public Component {
+  friend class PhysicsWorld;
+  // Ahead of the public fields, so that those and a derived class's size or radius lie
+  // together: every ray cast compares them with what the collider's volume was built from.
+  Transient<int32_t> slot_{-1};      // index in the world's collider list, -1 when not in it
+  Transient<uint32_t> registration_;  // changes every time it joins, so stale contacts are told apart
+
  public:
   Collider() = default;
   // A copy takes the settings; it joins the physics world when it is enabled itself.
@@ -39,11 +45,6 @@ class Collider : public Component {
   // without leave notifications.
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  friend class PhysicsWorld;
-  Transient<int32_t> slot_{-1};      // index in the world's collider list, -1 when not in it
-  Transient<uint32_t> registration_;  // changes every time it joins, so stale contacts are told apart
 };
 
 }  // namespace Platform

@@ -56,6 +56,7 @@ void PhysicsWorld::Add(Collider& collider) {
   entries_.push_back(e);
   probes_.emplace_back();
   built_.emplace_back();
+  rays_.stale = true;
   SyncEntry(entries_.back());
   order_.push_back(static_cast<uint32_t>(entries_.size() - 1));
   axis_ = -1;  // re-sorted from scratch at the next step
@@ -166,11 +167,13 @@ void PhysicsWorld::SyncEntry(Entry& e) {
     v.radius = std::abs(extent.x) * std::max({s.x, s.y, s.z});
   }
   Shapes::UpdateBounds(v);
-  probes_[index] = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
+  Probe& probe = probes_[index];
+  // The index orders entries by their bounds: only a change of those makes it stale.
+  if (probe.min != v.aabbMin || probe.max != v.aabbMax) rays_.stale = true;
+  probe = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
   const void* extentField = isBox ? static_cast<const void*>(&static_cast<const BoxCollider&>(c).size)
                                   : &static_cast<const SphereCollider&>(c).radius;
   built_[index] = {&c, extentField, c.center, extent, e.trigger, isBox};
-  rays_.stale = true;
   if (e.chain != chain || e.bodyStale) {
     e.chain = chain;
     e.bodyStale = false;
