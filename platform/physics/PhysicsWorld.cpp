@@ -364,49 +364,22 @@ void PhysicsWorld::Broadphase() {
     }
   }
 
-  // Colliders much longer than the others (floors, walls) would widen every sweep window;
-  // they are tested against each body directly instead.
-  float meanLength = 0;
-  for (const Entry& e : entries_) meanLength += e.volume.aabbMax[a] - e.volume.aabbMin[a];
-  meanLength /= static_cast<float>(n);
-  const float longest = 4 * meanLength + 1e-4f;
-  float window = 0;
   swept_.clear();
-  bodied_.clear();
-  large_.clear();
   for (uint32_t p = 0; p < n; ++p) {
     const Entry& e = entries_[order_[p]];
-    const float length = e.volume.aabbMax[a] - e.volume.aabbMin[a];
-    const bool large = length > longest;
-    if (large) {
-      large_.push_back(p);
-    } else {
-      window = std::max(window, length);
-    }
-    if (e.body) bodied_.push_back(p);
-    swept_.push_back(
-        {e.volume.aabbMin, e.volume.aabbMax, order_[p], e.id, e.body, e.trigger, large});
+    swept_.push_back({e.volume.aabbMin, e.volume.aabbMax, order_[p], e.id, e.body, e.trigger});
   }
 
-  // Every pair needs a rigid body on one side, so the sweep starts from the bodies: each
-  // looks at the colliders whose minimum lies in [its minimum - window, its maximum].
-  for (uint32_t pa : bodied_) {
-    const Swept& A = swept_[pa];
-    const float lo = A.min[a] - window, hi = A.max[a];
-    size_t p = static_cast<size_t>(
-        std::lower_bound(swept_.begin(), swept_.end(), lo,
-                         [a](const Swept& s, float v) { return s.min[a] < v; }) -
-        swept_.begin());
-    for (; p < n; ++p) {
-      const Swept& B = swept_[p];
+  // Sort and sweep: each entry meets the ones after it in order whose minimum lies within
+  // its own extent on the axis, so every pair that overlaps there is looked at once. A pair
+  // needs a rigid body on one side and a trigger on one side.
+  for (size_t i = 0; i < n; ++i) {
+    const Swept& A = swept_[i];
+    const float hi = A.max[a];
+    for (size_t j = i + 1; j < n; ++j) {
+      const Swept& B = swept_[j];
       if (B.min[a] > hi) break;
-      if (B.max[a] < A.min[a] || p == pa || B.large || (!A.trigger && !B.trigger)) continue;
-      if (B.body && B.id < A.id) continue;  // the other body looks at this pair
-      Consider(A, B);
-    }
-    for (uint32_t pb : large_) {
-      const Swept& B = swept_[pb];
-      if (pb == pa || (B.body && B.id < A.id)) continue;
+      if ((!A.body && !B.body) || (!A.trigger && !B.trigger)) continue;
       Consider(A, B);
     }
   }

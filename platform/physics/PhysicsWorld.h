@@ -78,7 +78,6 @@ class PhysicsWorld final : public FrameSystem {
     uint32_t id;
     const Rigidbody* body;
     bool trigger;
-    bool large;
   };
   // What a ray cast reads of each entry, kept beside entries_ (same index) and packed,
   // so that a cast passes over compact memory: the bounds with the filters, and what the
@@ -138,9 +137,7 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<uint32_t> candidates_;
   std::vector<uint32_t> order_;  // entry indices sorted by their bounds' minimum on axis_
   int axis_ = -1;
-  std::vector<Swept> swept_;      // every entry, in order_
-  std::vector<uint32_t> bodied_;  // positions in swept_ of entries with a rigid body
-  std::vector<uint32_t> large_;   // positions in swept_ of entries too long for the window
+  std::vector<Swept> swept_;  // every entry, in order_
   std::vector<Pair> pairs_;       // touching, sorted by key
   std::vector<Pair> next_;
   std::vector<Event> events_;

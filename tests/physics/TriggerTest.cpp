@@ -2,6 +2,7 @@
 // collider is disabled or destroyed, and what handlers may do while they are told.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/Shapes.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
@@ -184,6 +186,81 @@ TEST_F(TriggerTest, ReparentingUnderABodyMakesAColliderReport) {
   EXPECT_EQ(journal, (std::vector<std::string>{"Brick.enter(Zone)", "Cart.enter(Zone)",
                                                "Zone.enter(Brick)"}));
   (void)zone;
+}
+
+// The sweep must find the pairs a test of every pair finds: bounds that overlap, then the
+// exact shapes, for pairs with a trigger on one side and a rigid body on one side (not the
+// same body). Boxes, turned boxes, spheres, long walls, bodies with several colliders below
+// them; checked after the first step and again after things moved.
+TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
+  std::mt19937 rng(11);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  std::vector<SceneObject*> objects;
+  std::vector<Collider*> colliders;
+  for (int i = 0; i < 240; ++i) {
+    SceneObject* parent = nullptr;
+    if (i % 9 == 0 && !objects.empty()) parent = objects[objects.size() / 2];
+    SceneObject& o = SceneObject::Create("Thing " + std::to_string(i),
+                                         parent ? &parent->transform() : nullptr);
+    o.transform().SetLocalPosition({uniform(-12, 12), uniform(0, 3), uniform(-12, 12)});
+    if (i % 3 == 0) o.transform().SetLocalRotation(Math::Euler(0, uniform(0, 90), uniform(0, 30)));
+    const bool trigger = i % 2 == 0;
+    if (i % 4 == 1) {
+      colliders.push_back(&o.AddComponent<SphereCollider>(uniform(0.2f, 1.2f), trigger));
+    } else if (i % 60 == 7) {
+      colliders.push_back(&o.AddComponent<BoxCollider>(Vector3(uniform(20, 30), 1, 0.4f), trigger));
+    } else {
+      colliders.push_back(&o.AddComponent<BoxCollider>(
+          Vector3(uniform(0.2f, 2), uniform(0.2f, 2), uniform(0.2f, 2)), trigger));
+    }
+    if (i % 3 != 2) o.AddComponent<Rigidbody>(true);
+    objects.push_back(&o);
+  }
+  auto volumeOf = [](const Collider& c) {
+    const Transform& t = c.transform();
+    Shapes::Volume v;
+    const Vector3 scale = t.lossyScale();
+    v.center = t.position() + t.rotation() * (scale * c.center);
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+      const glm::mat3 m = glm::mat3_cast(t.rotation());
+      for (int k = 0; k < 3; ++k) v.axis[k] = m[k];
+      v.half = glm::abs(scale * box->size) * 0.5f;
+    } else {
+      v.box = false;
+      v.radius = static_cast<const SphereCollider&>(c).radius * std::max({scale.x, scale.y, scale.z});
+    }
+    Shapes::UpdateBounds(v);
+    return v;
+  };
+  auto check = [&](const char* stage) {
+    PhysicsWorld& world = PhysicsWorld::Of(runtime());
+    size_t expected = 0;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+      for (size_t j = i + 1; j < colliders.size(); ++j) {
+        const Collider& a = *colliders[i];
+        const Collider& b = *colliders[j];
+        Rigidbody* bodyA = a.attachedRigidbody();
+        Rigidbody* bodyB = b.attachedRigidbody();
+        bool touching = (a.isTrigger || b.isTrigger) && (bodyA || bodyB) && bodyA != bodyB;
+        if (touching) {
+          const Shapes::Volume va = volumeOf(a), vb = volumeOf(b);
+          touching = glm::all(glm::lessThanEqual(va.aabbMin, vb.aabbMax)) &&
+                     glm::all(glm::lessThanEqual(vb.aabbMin, va.aabbMax)) && Shapes::Overlap(va, vb);
+        }
+        expected += touching;
+        EXPECT_EQ(world.AreTouching(a, b), touching)
+            << stage << ": " << a.name() << " and " << b.name();
+      }
+    }
+    EXPECT_EQ(world.pairCount(), expected) << stage;
+    EXPECT_GT(expected, 20u) << stage;  // enough pairs for the comparison to say something
+  };
+  Frame();
+  check("first step");
+  for (size_t i = 0; i < objects.size(); i += 2)
+    objects[i]->transform().Translate({uniform(-3, 3), 0, uniform(-3, 3)});
+  Frame();
+  check("after moves");
 }
 
 }  // namespace
