@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -257,7 +258,10 @@ int RunGame(const Options& options) {
     // (every frame unless --hash-every says otherwise) or checked against a recording.
     bool diverged = false;
     // --report: the resident memory when the autoplay bot has claimed level 1, 50, 100, ...
+    // and, for the summary, at level 50 and at the last level, with the wall time taken.
     size_t reportedLevels = 0;
+    std::optional<double> rssAt50, rssAtLast;
+    const auto wallStart = std::chrono::steady_clock::now();
     auto tick = [&] {
       runtime.TickFixed();
       const uint64_t frame = runtime.time().frameCount;
@@ -275,6 +279,8 @@ int RunGame(const Options& options) {
       if (options.report && autoplay && autoplay->levels().size() != reportedLevels) {
         reportedLevels = autoplay->levels().size();
         const std::optional<double> rss = ResidentMegabytes();
+        if (reportedLevels == 50) rssAt50 = rss;
+        rssAtLast = rss;
         if (rss && (reportedLevels == 1 || reportedLevels % 50 == 0))
           std::printf("memory: level %zu, %.1f MB resident, %.1f s of game time\n", reportedLevels,
                       *rss, runtime.time().unscaledTime);
@@ -290,6 +296,19 @@ int RunGame(const Options& options) {
       while (!runtime.hasQuit() && !diverged) tick();
     }
     if (diverged) screenshotSaved = false;  // the run fails
+#if VR_HAS_HOST
+    if (options.report && autoplay) {
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+      std::printf("soak: %zu levels in %.1f s, %.1f levels/s", reportedLevels, wall,
+                  wall > 0 ? static_cast<double>(reportedLevels) / wall : 0.0);
+      if (rssAt50 && rssAtLast && reportedLevels > 50)
+        std::printf(", %.1f MB resident at level 50, %.1f MB at level %zu (%+.1f %%)", *rssAt50, *rssAtLast,
+                    reportedLevels, 100 * (*rssAtLast - *rssAt50) / *rssAt50);
+      else if (rssAtLast)
+        std::printf(", %.1f MB resident at level %zu", *rssAtLast, reportedLevels);
+      std::printf("\n");
+    }
+#endif
   }
   runtime.Quit();
   bool autoplayFailed = false;
