@@ -281,9 +281,11 @@ int RunGame(const Options& options) {
         const std::optional<double> rss = ResidentMegabytes();
         if (reportedLevels == 50) rssAt50 = rss;
         rssAtLast = rss;
+        // The wall time too: levels that take longer and longer to play are a leak's sign.
         if (rss && (reportedLevels == 1 || reportedLevels % 50 == 0))
-          std::printf("memory: level %zu, %.1f MB resident, %.1f s of game time\n", reportedLevels,
-                      *rss, runtime.time().unscaledTime);
+          std::printf("memory: level %zu, %.1f MB resident, %.1f s of game time, %.1f s of wall time\n",
+                      reportedLevels, *rss, runtime.time().unscaledTime,
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
       }
 #endif
     };
