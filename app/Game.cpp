@@ -260,8 +260,10 @@ int RunGame(const Options& options) {
     // --report: the resident memory when the autoplay bot has claimed level 1, 50, 100, ...
     // and, for the summary, at level 50 and at the last level, with the wall time taken.
     size_t reportedLevels = 0;
+#if VR_HAS_HOST
     std::optional<double> rssAt50, rssAtLast;
     const auto wallStart = std::chrono::steady_clock::now();
+#endif
     auto tick = [&] {
       runtime.TickFixed();
       const uint64_t frame = runtime.time().frameCount;
