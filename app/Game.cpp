@@ -334,8 +334,10 @@ int RunGame(const Options& options) {
 #if VR_HAS_HOST
   if (monkey) {
     std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64
-                " pauses, %" PRIu64 " taps on START or Claim\n",
-                t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps());
+                " pauses, %" PRIu64 " taps on START or Claim, %" PRIu64
+                " levels loaded, at most %.1f s in one level\n",
+                t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps(),
+                monkey->levelsLoaded(), monkey->longestInOneLevel());
   }
 #endif
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
