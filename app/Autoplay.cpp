@@ -361,7 +361,8 @@ std::string AutoplayBot::Report() const {
   if (frameTimes_.count() > 0) {
     // Frame times while the vehicle runs: the step of the frame loop, real time in a window.
     std::snprintf(line, sizeof(line), "autoplay frames: %zu in play, mean %.2f ms, p99 %.2f ms\n",
-                  frameTimes_.count(), 1000 * frameTimes_.mean(), 1000 * frameTimes_.Quantile(0.99));
+                  frameTimes_.count(), 1000 * frameTimes_.mean(),
+                  1000 * frameTimes_.Quantile(0.99));
     out += line;
   }
   return out;

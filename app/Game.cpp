@@ -285,9 +285,10 @@ int RunGame(const Options& options) {
         rssAtLast = rss;
         // The wall time too: levels that take longer and longer to play are a leak's sign.
         if (rss && (reportedLevels == 1 || reportedLevels % 50 == 0))
-          std::printf("memory: level %zu, %.1f MB resident, %.1f s of game time, %.1f s of wall time\n",
-                      reportedLevels, *rss, runtime.time().unscaledTime,
-                      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
+          std::printf(
+              "memory: level %zu, %.1f MB resident, %.1f s of game time, %.1f s of wall time\n",
+              reportedLevels, *rss, runtime.time().unscaledTime,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
       }
 #endif
     };
@@ -302,12 +303,13 @@ int RunGame(const Options& options) {
     if (diverged) screenshotSaved = false;  // the run fails
 #if VR_HAS_HOST
     if (options.report && autoplay) {
-      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+      const double wall =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
       std::printf("soak: %zu levels in %.1f s, %.1f levels/s", reportedLevels, wall,
                   wall > 0 ? static_cast<double>(reportedLevels) / wall : 0.0);
       if (rssAt50 && rssAtLast && reportedLevels > 50)
-        std::printf(", %.1f MB resident at level 50, %.1f MB at level %zu (%+.1f %%)", *rssAt50, *rssAtLast,
-                    reportedLevels, 100 * (*rssAtLast - *rssAt50) / *rssAt50);
+        std::printf(", %.1f MB resident at level 50, %.1f MB at level %zu (%+.1f %%)", *rssAt50,
+                    *rssAtLast, reportedLevels, 100 * (*rssAtLast - *rssAt50) / *rssAt50);
       else if (rssAtLast)
         std::printf(", %.1f MB resident at level %zu", *rssAtLast, reportedLevels);
       std::printf("\n");
@@ -333,9 +335,8 @@ int RunGame(const Options& options) {
   const TimeState& t = runtime.time();
 #if VR_HAS_HOST
   if (monkey) {
-    std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64
-                " pauses, %" PRIu64 " taps on START or Claim, %" PRIu64
-                " levels loaded, at most %.1f s in one level\n",
+    std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64 " pauses, %" PRIu64
+                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level\n",
                 t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps(),
                 monkey->levelsLoaded(), monkey->longestInOneLevel());
   }

@@ -55,7 +55,9 @@ class Monkey final : public Platform::FrameSystem {
   void Send(const Platform::InputEvent& event);
   void StartSomething();
   void Tap(Platform::Vector2 at);
-  void OnLevelLoaded(Platform::Object*, const Talvo::Hestor::Common::LevelManagement::Events::LevelLoadCompletedEvent&);
+  void OnLevelLoaded(
+      Platform::Object*,
+      const Talvo::Hestor::Common::LevelManagement::Events::LevelLoadCompletedEvent&);
 
   Platform::Runtime& runtime_;
   std::unique_ptr<Platform::HostSession> host_;

@@ -46,13 +46,15 @@ TEST(FrameTimesTest, MeanAndQuantilesMatchTheSortedStepsWithinABucket) {
     EXPECT_NEAR(times.mean(), sum / static_cast<double>(c.steps.size()), 1e-12);
     EXPECT_EQ(times.longest(), sorted.back());
     for (double q : {0.0, 0.5, 0.99, 1.0}) {
-      const double exact = sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * q))];
+      const double exact =
+          sorted[std::min(sorted.size() - 1, static_cast<size_t>(sorted.size() * q))];
       const double approx = times.Quantile(q);
       EXPECT_GE(approx, exact) << "q " << q;
       // Past the last bucket the figure is the longest step.
-      const double slack = exact >= App::FrameTimes::kBucketSeconds * (App::FrameTimes::kBuckets - 1)
-                               ? sorted.back() - exact
-                               : App::FrameTimes::kBucketSeconds;
+      const double slack =
+          exact >= App::FrameTimes::kBucketSeconds * (App::FrameTimes::kBuckets - 1)
+              ? sorted.back() - exact
+              : App::FrameTimes::kBucketSeconds;
       EXPECT_LE(approx, exact + slack + 1e-12) << "q " << q;
     }
   }

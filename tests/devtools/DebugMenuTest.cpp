@@ -161,7 +161,8 @@ TEST_F(DebugMenuTest, LevelButtonsWaitForTheGamesFirstLevel) {
   EXPECT_FALSE(loader().HasFirstLevelOfTheSessionLoaded());
   EXPECT_EQ(log->Count(Platform::LogLevel::Error), 0u);
   EXPECT_TRUE(log->Contains(Platform::LogLevel::Warning,
-                            "Failed to load the next level from the debug menu: the game has not loaded its first level yet."));
+                            "Failed to load the next level from the debug menu: the game has not "
+                            "loaded its first level yet."));
   loader().LoadFirstLevel();
   menu->LoadNextLevel();
   EXPECT_EQ(loader().CurrentLevelIndex(), 1);

@@ -97,7 +97,8 @@ TEST_F(SingletonTest, AnInstanceOnItsWayOutGivesWayToTheNewOne) {
     EXPECT_EQ(log->Count(LogLevel::Error), errors);
     Frame();
     EXPECT_EQ(Carriers::Instance(), &fresh);
-    EXPECT_FALSE(log->Contains(LogLevel::Info, "Created '(scene singleton) Carriers' for the missing Carriers."));
+    EXPECT_FALSE(log->Contains(LogLevel::Info,
+                               "Created '(scene singleton) Carriers' for the missing Carriers."));
     Destroy(newLevel);
     Frame();
   }

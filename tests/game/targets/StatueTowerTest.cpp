@@ -293,7 +293,8 @@ TEST_F(StatueTowerTest, WhatACollapsingTargetSetsLooseGoesWithItsLevel) {
     EXPECT_EQ(held->transform().parent(), &level.transform());
     std::vector<Platform::Ref<SceneObject>> thrown;
     for (Talvo::Game::Brick* b : runtime().FindObjectsOfType<Talvo::Game::Brick>(true)) {
-      if (b->sceneObject().isBeingDestroyed() || b->transform().IsChildOf(target->transform())) continue;
+      if (b->sceneObject().isBeingDestroyed() || b->transform().IsChildOf(target->transform()))
+        continue;
       if (b->sceneObject().activeInHierarchy()) thrown.emplace_back(b->sceneObject());
     }
     EXPECT_EQ(thrown.size(), statue ? 5u : 3u);
