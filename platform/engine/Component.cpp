@@ -37,6 +37,14 @@ std::string_view Component::GetTypeName() const {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+bool Component::isLeaving() const {
+  if (leaving_ || destroying_) return true;
+  for (const SceneObject* o = owner_; o; o = o->parent_) {
+    if (o->leaving_ || o->destroying_) return true;
+  }
+  return false;
+}
+
 const std::string& Component::name() const {
   static const std::string none;
   return owner_ ? owner_->name() : none;
