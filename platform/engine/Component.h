@@ -109,7 +109,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroying_ = false;
-  bool leaving_ = false;  // destruction asked for, due at the end of the frame
+  bool leaving_ = false;         // destruction asked for, due at the end of the frame
   uint32_t classIndex_ = 0;      // the number ComponentCast gave this object's class, 0: none yet
   bool baseUpdate_ = false;      // Update is the empty base one: the pass skips it
   bool baseLateUpdate_ = false;  // likewise LateUpdate

@@ -50,7 +50,7 @@ template <class T>
 T* Downcast(Component* component) {
   // A plain downcast where the language allows one (Component a non-virtual base of T);
   // interfaces reached sideways still go through dynamic_cast, but only for a class that is one.
-  if constexpr (requires(Component* c) { static_cast<T*>(c); }) {
+  if constexpr (requires(Component * c) { static_cast<T*>(c); }) {
     return static_cast<T*>(component);
   } else {
     return dynamic_cast<T*>(component);
@@ -73,7 +73,8 @@ T* ComponentCast(Component* component) {
   } else {
     if (!component) return nullptr;
     uint32_t index = component->classIndex_;
-    if (index == 0) index = component->classIndex_ = Detail::ComponentClassIndex(typeid(*component));
+    if (index == 0)
+      index = component->classIndex_ = Detail::ComponentClassIndex(typeid(*component));
     switch (Detail::castMemo<std::remove_cv_t<T>>.Find(index)) {
       case Detail::CastMemo::kNo:
         return nullptr;

@@ -19,8 +19,9 @@ class Collider : public Component {
   friend class PhysicsWorld;
   // Ahead of the public fields, so that those and a derived class's size or radius lie
   // together: every ray cast compares them with what the collider's volume was built from.
-  Transient<int32_t> slot_{-1};      // index in the world's collider list, -1 when not in it
-  Transient<uint32_t> registration_;  // changes every time it joins, so stale contacts are told apart
+  Transient<int32_t> slot_{-1};  // index in the world's collider list, -1 when not in it
+  // Changes every time it joins, so that stale contacts are told apart.
+  Transient<uint32_t> registration_;
 
  public:
   Collider() = default;

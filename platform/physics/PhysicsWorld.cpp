@@ -171,8 +171,9 @@ void PhysicsWorld::SyncEntry(Entry& e) {
   // The index orders entries by their bounds: only a change of those makes it stale.
   if (probe.min != v.aabbMin || probe.max != v.aabbMax) rays_.stale = true;
   probe = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
-  const void* extentField = isBox ? static_cast<const void*>(&static_cast<const BoxCollider&>(c).size)
-                                  : &static_cast<const SphereCollider&>(c).radius;
+  const void* extentField = isBox
+                                ? static_cast<const void*>(&static_cast<const BoxCollider&>(c).size)
+                                : &static_cast<const SphereCollider&>(c).radius;
   built_[index] = {&c, extentField, c.center, extent, e.trigger, isBox};
   if (e.chain != chain || e.bodyStale) {
     e.chain = chain;
@@ -233,7 +234,8 @@ void PhysicsWorld::BuildRayIndex() {
   if (r.axis != a) {
     r.order.resize(n);
     for (uint32_t i = 0; i < n; ++i) r.order[i] = i;
-    std::sort(r.order.begin(), r.order.end(), [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
+    std::sort(r.order.begin(), r.order.end(),
+              [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
   } else {
     // The last order listed every index below its count once. Removals moved the last
     // entry into the hole (an index past the end now), additions came at the end.
@@ -478,7 +480,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     Sync();
   } else {
     for (size_t i = 0; i < n; ++i)
-      if (FieldsChanged(built_[i])) [[unlikely]] SyncEntry(entries_[i]);
+      if (FieldsChanged(built_[i])) [[unlikely]]
+        SyncEntry(entries_[i]);
   }
   // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
   // the distance is): only entries whose bounds meet it are tested further.
@@ -496,8 +499,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const RayIndex& r = rays_;
     const int a = r.axis;
     const float lo = sweepMin[a] - r.window, hi = sweepMax[a];
-    size_t k = static_cast<size_t>(std::lower_bound(r.mins.begin(), r.mins.end(), lo) -
-                                   r.mins.begin());
+    size_t k =
+        static_cast<size_t>(std::lower_bound(r.mins.begin(), r.mins.end(), lo) - r.mins.begin());
     for (; k < r.mins.size() && r.mins[k] <= hi; ++k) candidates_.push_back(r.order[k]);
     candidates_.insert(candidates_.end(), r.large.begin(), r.large.end());
   }
@@ -510,9 +513,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const Probe& p = probes_[k];
     // One branch for the cheap filters: the layer, triggers, and the swept box.
     const bool near = ((p.layerBit & layers) != 0) & ((p.trigger & skipTriggers) == 0) &
-                      (p.min.x <= sweepMax.x) & (p.max.x >= sweepMin.x) &
-                      (p.min.y <= sweepMax.y) & (p.max.y >= sweepMin.y) &
-                      (p.min.z <= sweepMax.z) & (p.max.z >= sweepMin.z);
+                      (p.min.x <= sweepMax.x) & (p.max.x >= sweepMin.x) & (p.min.y <= sweepMax.y) &
+                      (p.max.y >= sweepMin.y) & (p.min.z <= sweepMax.z) & (p.max.z >= sweepMin.z);
     if (!near) continue;
     // Slab test against the bounds before the exact shape.
     float t0 = 0, t1 = best ? best->distance : maxDistance;
@@ -533,8 +535,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const Entry& e = entries_[k];
     auto hit = Shapes::Raycast(e.volume, origin, dir, best ? best->distance : maxDistance);
     if (!hit) continue;
-    if (best && (hit->distance > best->distance ||
-                 (hit->distance == best->distance && k >= bestEntry)))
+    if (best &&
+        (hit->distance > best->distance || (hit->distance == best->distance && k >= bestEntry)))
       continue;
     best = RaycastHit{origin + dir * hit->distance, hit->normal, hit->distance, e.collider};
     bestEntry = k;

@@ -138,12 +138,12 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<uint32_t> order_;  // entry indices sorted by their bounds' minimum on axis_
   int axis_ = -1;
   std::vector<Swept> swept_;  // every entry, in order_
-  std::vector<Pair> pairs_;       // touching, sorted by key
+  std::vector<Pair> pairs_;   // touching, sorted by key
   std::vector<Pair> next_;
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;
   uint32_t nextRegistration_ = 1;
-  uint64_t syncedChanges_ = ~uint64_t{0};  // Transform::ChangeCount() at the last Sync
+  uint64_t syncedChanges_ = ~uint64_t{0};    // Transform::ChangeCount() at the last Sync
   uint64_t syncedHierarchy_ = ~uint64_t{0};  // Transform::HierarchyChangeCount() likewise
   bool stepping_ = false;
 };

@@ -160,10 +160,14 @@ TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
   const Case cases[] = {
       {"as built", [](SceneObject&, SceneObject&, BoxCollider&) {}, "Child", 1.5f},
       {"parent moved up",
-       [](SceneObject& h, SceneObject&, BoxCollider&) { h.transform().SetPosition({0, 1, 0}); },
+       [](SceneObject& h, SceneObject&, BoxCollider&) {
+         h.transform().SetPosition({0, 1, 0});
+       },
        "Child", 2.5f},
       {"parent scaled",
-       [](SceneObject& h, SceneObject&, BoxCollider&) { h.transform().SetLocalScale({1, 3, 1}); },
+       [](SceneObject& h, SceneObject&, BoxCollider&) {
+         h.transform().SetLocalScale({1, 3, 1});
+       },
        "Child", 5.5f},  // child at 1 + 3 * 1, half height 1.5
       {"box grown",
        [](SceneObject& h, SceneObject&, BoxCollider& b) {
@@ -171,7 +175,10 @@ TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
          b.size = Vector3(1, 2, 1);
        },
        "Child", 3.0f},
-      {"centre raised", [](SceneObject&, SceneObject&, BoxCollider& b) { b.center = {0, 0.5f, 0}; },
+      {"centre raised",
+       [](SceneObject&, SceneObject&, BoxCollider& b) {
+         b.center = {0, 0.5f, 0};
+       },
        "Child", 3.5f},
       {"made a trigger", [](SceneObject&, SceneObject&, BoxCollider& b) { b.isTrigger = true; },
        "Floor", 0.0f},
@@ -188,7 +195,9 @@ TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
        },
        "Child", 3.5f},
       {"moved aside by Translate",
-       [](SceneObject&, SceneObject& c, BoxCollider&) { c.transform().Translate({5, 0, 0}); },
+       [](SceneObject&, SceneObject& c, BoxCollider&) {
+         c.transform().Translate({5, 0, 0});
+       },
        "Floor", 0.0f},
   };
   for (const Case& c : cases) {
@@ -207,7 +216,9 @@ TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
 // after colliders moved, changed size, went away or came.
 TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
   std::mt19937 rng(7);
-  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto uniform = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(rng);
+  };
   SceneObject& holder = SceneObject::Create("Holder");
   holder.transform().SetPosition({2, 1, -4});
   holder.transform().SetRotation(Math::Euler(0, 40, 0));
@@ -220,11 +231,13 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
     if (i % 3 == 0) o.transform().SetLocalRotation(Math::Euler(uniform(0, 90), uniform(0, 90), 0));
     const bool trigger = i % 7 == 0;
     if (i % 4 == 0) {
-      o.AddComponent<SphereCollider>(uniform(0.2f, 1.5f), trigger).center = {0, uniform(-0.5f, 0.5f), 0};
+      o.AddComponent<SphereCollider>(uniform(0.2f, 1.5f), trigger).center = {
+          0, uniform(-0.5f, 0.5f), 0};
     } else if (i % 50 == 1) {
       o.AddComponent<BoxCollider>(Vector3(uniform(30, 60), 3, 0.5f), trigger);  // a long wall
     } else {
-      o.AddComponent<BoxCollider>(Vector3(uniform(0.2f, 3), uniform(0.2f, 3), uniform(0.2f, 3)), trigger);
+      o.AddComponent<BoxCollider>(Vector3(uniform(0.2f, 3), uniform(0.2f, 3), uniform(0.2f, 3)),
+                                  trigger);
     }
     o.SetLayer(i % 3);
     objects.push_back(&o);
@@ -262,8 +275,8 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
   auto castMany = [&](const char* stage) {
     for (int r = 0; r < 150; ++r) {
       const Vector3 origin(uniform(-30, 30), uniform(-2, 10), uniform(-30, 30));
-      Vector3 dir = r % 3 == 0 ? Vector3(0, -1, 0)
-                               : Vector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
+      Vector3 dir =
+          r % 3 == 0 ? Vector3(0, -1, 0) : Vector3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1));
       if (r % 10 == 1) dir = Vector3(0, 0, 1);
       const float maxDistance = lengths[r % 4];
       const int layers = r % 5 == 0 ? 0b101 : Physics::kAllLayers;

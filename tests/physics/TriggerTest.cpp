@@ -194,14 +194,16 @@ TEST_F(TriggerTest, ReparentingUnderABodyMakesAColliderReport) {
 // them; checked after the first step and again after things moved.
 TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
   std::mt19937 rng(11);
-  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto uniform = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(rng);
+  };
   std::vector<SceneObject*> objects;
   std::vector<Collider*> colliders;
   for (int i = 0; i < 240; ++i) {
     SceneObject* parent = nullptr;
     if (i % 9 == 0 && !objects.empty()) parent = objects[objects.size() / 2];
-    SceneObject& o = SceneObject::Create("Thing " + std::to_string(i),
-                                         parent ? &parent->transform() : nullptr);
+    SceneObject& o =
+        SceneObject::Create("Thing " + std::to_string(i), parent ? &parent->transform() : nullptr);
     o.transform().SetLocalPosition({uniform(-12, 12), uniform(0, 3), uniform(-12, 12)});
     if (i % 3 == 0) o.transform().SetLocalRotation(Math::Euler(0, uniform(0, 90), uniform(0, 30)));
     const bool trigger = i % 2 == 0;
@@ -227,7 +229,8 @@ TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
       v.half = glm::abs(scale * box->size) * 0.5f;
     } else {
       v.box = false;
-      v.radius = static_cast<const SphereCollider&>(c).radius * std::max({scale.x, scale.y, scale.z});
+      v.radius =
+          static_cast<const SphereCollider&>(c).radius * std::max({scale.x, scale.y, scale.z});
     }
     Shapes::UpdateBounds(v);
     return v;
@@ -245,7 +248,8 @@ TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
         if (touching) {
           const Shapes::Volume va = volumeOf(a), vb = volumeOf(b);
           touching = glm::all(glm::lessThanEqual(va.aabbMin, vb.aabbMax)) &&
-                     glm::all(glm::lessThanEqual(vb.aabbMin, va.aabbMax)) && Shapes::Overlap(va, vb);
+                     glm::all(glm::lessThanEqual(vb.aabbMin, va.aabbMax)) &&
+                     Shapes::Overlap(va, vb);
         }
         expected += touching;
         EXPECT_EQ(world.AreTouching(a, b), touching)
