@@ -29,6 +29,11 @@ std::string_view Component::GetTypeName() const {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
+  static const std::vector<std::unique_ptr<Component>> none;
+  return owner_ ? owner_->components() : none;
+}
+
 const std::string& Component::name() const {
   static const std::string none;
   return owner_ ? owner_->name() : none;

@@ -165,9 +165,4 @@ T* SceneObject::GetComponentInParent() const {
   return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-  return owner_ ? owner_->GetComponent<T>() : nullptr;
-}
-
 }  // namespace Platform
