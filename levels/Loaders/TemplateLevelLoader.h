@@ -47,4 +47,9 @@ class TemplateLevelLoader final
   Platform::Ref<Platform::SceneObject> currentLevelRuntime_;
 };
 
+// Compiled once, in LevelLoader.cpp.
+extern template class LevelLoader<TemplateLevelLoader, Databases::TemplateLevelDatabase,
+                                  LevelManagement::Levels::TemplateLevel,
+                                  Platform::Ref<Platform::SceneObject>>;
+
 }  // namespace Talvo::Hestor::Common::LevelManagement::Loaders
