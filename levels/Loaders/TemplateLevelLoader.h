@@ -6,7 +6,10 @@
 #include "levels/Levels/TemplateLevel.h"
 #include "levels/Loaders/LevelLoader.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Hestor::Common::LevelManagement::Loaders {
 

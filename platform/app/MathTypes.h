@@ -1,9 +1,14 @@
-// The engine's vector, quaternion and colour type names without the maths library behind
-// them: for headers that only name these types (declarations, reflection).
+// The engine's vector, quaternion and colour types without the maths library's functions:
+// for headers that hold vectors and colours and name the other types (declarations,
+// reflection). Vectors are complete here, with their arithmetic operators; Quaternion and
+// Matrix4x4 are only named. Math.h has the rest.
 #pragma once
 
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/fwd.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace Platform {
 

@@ -1,5 +1,6 @@
 // Overlap and ray tests of oriented boxes and spheres (separating axes for box pairs,
 // closest points for spheres, slabs for rays).
+#include "platform/app/Math.h"
 #include "platform/physics/Shapes.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Mesh geometry, validation, the procedural primitives and blend-shape deformation.
+#include "platform/app/Math.h"
 #include "platform/render/Mesh.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/FieldTypeOf.h"
 
 namespace Platform {

@@ -1,7 +1,7 @@
 // The scene-wide look the renderer applies: ambient light and distance fog.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform {
 

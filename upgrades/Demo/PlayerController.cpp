@@ -1,4 +1,5 @@
 // Drag steering of the demo player.
+#include "platform/engine/SceneObject.h"
 #include "upgrades/Demo/PlayerController.h"
 
 namespace Talvo::Hestor::UpgradeSystem::Demo {

@@ -1,4 +1,5 @@
 // Coarse round primitives, generated once.
+#include "platform/app/Math.h"
 #include "platform/render/gl/LowDetailMeshes.h"
 
 #include <algorithm>
