@@ -7,6 +7,7 @@
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/app/Math.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/DidYouMean.h"
 #include "platform/assets/FieldChecks.h"

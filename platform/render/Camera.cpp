@@ -1,6 +1,7 @@
 // Camera matrices and the main-camera lookup.
 #include "platform/render/Camera.h"
 
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/RenderWorld.h"
 

@@ -3,6 +3,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/render/RenderWorld.h"
 

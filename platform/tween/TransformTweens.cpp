@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/ValueTweens.h"

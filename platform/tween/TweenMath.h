@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/app/MathTypes.h"
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/TweenSystem.h"
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/anim/Animator.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/support/EngineFixture.h"

@@ -1,5 +1,6 @@
 // Drag steering of the demo player.
 #include "platform/engine/SceneObject.h"
+#include "platform/app/Math.h"
 #include "upgrades/Demo/PlayerController.h"
 
 namespace Talvo::Hestor::UpgradeSystem::Demo {
