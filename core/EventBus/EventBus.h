@@ -4,7 +4,6 @@
 // listener before it returns, from the most recently added to the first.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -68,10 +67,12 @@ class EventBus {
   static void RemoveListener(const EventListener<TEvent>& listener) {
     if (ReadEventBusLogging().removeListener)
       Platform::Log::Info(TypeName() + ": Removing listener");
-    auto it = std::find(entries_.begin(), entries_.end(), listener);
-    if (it == entries_.end()) return;
-    const ptrdiff_t removed = it - entries_.begin();
-    entries_.erase(it);
+    // A plain search: every file that uses a bus compiles this, and <algorithm> is large.
+    ptrdiff_t removed = 0;
+    const ptrdiff_t count = static_cast<ptrdiff_t>(entries_.size());
+    while (removed < count && !(entries_[removed] == listener)) ++removed;
+    if (removed == count) return;
+    entries_.erase(entries_.begin() + removed);
     for (Walk* walk = walks_; walk; walk = walk->outer) {
       if (removed < walk->index) --walk->index;
     }
