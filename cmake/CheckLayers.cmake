@@ -11,6 +11,7 @@ set(VR_LAYERS
   platform/ui platform/render platform/audio platform/anim platform/publisher platform/host
   core levels tweening ops upgrades devtools
   game/events game/catapult game/runner game/gates game/targets game/economy game/flow
+  game/feedback
   game/publisher
   tools app)
 # Where the libraries live; tests, benchmarks and scripts may include anything.

@@ -1,9 +1,11 @@
 // The ball: its label and its one hit.
 #include "game/catapult/Bullet.h"
 
+#include "core/InterfaceBus/InterfaceBus.h"
 #include "core/Utility/NumberText.h"
 #include "game/catapult/SoundClips.h"
 #include "game/events/ContactInterfaces.h"
+#include "game/events/IHitFeedback.h"
 #include "game/events/IHittable.h"
 #include "platform/physics/Collider.h"
 
@@ -45,6 +47,9 @@ void Bullet::OnTriggerEnter(Platform::Collider& other) {
     audio->clip = hitClip_;
     audio->Play();
   }
+  auto* feedback = Hestor::Common::InterfaceBus::InterfaceBus<IHitFeedback>::Get();
+  if (auto* hit = dynamic_cast<const Platform::Component*>(hittable); feedback && hit)
+    feedback->OnBallHit(*hit, transform().position());
   hittable->OnHit(bulletPower);
   if (Platform::SceneObject* mesh = bulletMesh.get()) mesh->SetActive(false);
   if (auto* collider = GetComponent<Platform::Collider>()) collider->SetEnabled(false);

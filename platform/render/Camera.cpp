@@ -1,6 +1,8 @@
 // Camera matrices and the main-camera lookup.
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
 #include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/RenderWorld.h"
@@ -20,6 +22,14 @@ Matrix4x4 Camera::ProjectionMatrix(float aspect) const {
     return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
   return glm::perspectiveLH_NO(fieldOfView * Math::kDeg2Rad, aspect, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world, float width, float height) const {
+  Vector4 view = worldToCameraMatrix() * Vector4(world, 1.0f);
+  Vector4 clip = ProjectionMatrix(height > 0 ? width / height : 1.0f) * view;
+  // A point on the camera's plane has no screen position; keep it far off screen.
+  const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+  return {(clip.x / w * 0.5f + 0.5f) * width, (clip.y / w * 0.5f + 0.5f) * height, view.z};
 }
 
 Camera* Camera::main() {

@@ -37,6 +37,10 @@ class Camera : public Component {
   // clockwise front faces on screen (glFrontFace(GL_CW)).
   Matrix4x4 ProjectionMatrix(float aspect) const;
 
+  // Where a world point shows on a screen of `width` × `height` pixels (origin bottom-left;
+  // z is the distance in front of the camera, negative behind it).
+  Vector3 WorldToScreenPoint(const Vector3& world, float width, float height) const;
+
   // The camera tagged "MainCamera", else the first live camera; null when none.
   static Camera* main();
 

@@ -3,6 +3,7 @@
 
 #include "platform/assets/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshAsset.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,6 +22,7 @@ void RegisterRenderTypes() {
   RegisterType<Camera>();
   RegisterType<VirtualCamera>();
   RegisterType<Light>();
+  RegisterType<Environment>();
   RegisterType<MeshAsset>();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Errors.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/VirtualCamera.h"
@@ -48,6 +49,12 @@ Camera* RenderWorld::mainCamera() const {
   return cameras_.empty() ? nullptr : cameras_.front();
 }
 
+RenderSettings RenderWorld::EffectiveSettings() const {
+  RenderSettings effective = settings;
+  if (!environments_.empty()) environments_.back()->ApplyTo(effective);
+  return effective;
+}
+
 VirtualCamera* RenderWorld::activeVirtualCamera() const {
   VirtualCamera* best = nullptr;
   for (VirtualCamera* v : virtualCameras_) {
@@ -87,7 +94,7 @@ void RenderWorld::DriveCamera(float deltaTime) {
     fov = blendFromFov_ + (fov - blendFromFov_) * w;
     if (u >= 1) blending_ = false;
   }
-  t.SetPositionAndRotation(position, rotation);
+  t.SetPositionAndRotation(position + rotation * active->shakeOffset, rotation);
   camera->fieldOfView = fov;
 }
 

@@ -19,6 +19,7 @@ class ParticleSystem;
 class Camera;
 class VirtualCamera;
 class Light;
+class Environment;
 
 class RenderWorld final : public FrameSystem {
  public:
@@ -47,7 +48,12 @@ class RenderWorld final : public FrameSystem {
   // The live virtual camera with the highest priority (the latest enabled among equals).
   VirtualCamera* activeVirtualCamera() const;
 
+  // The look set from code; a live Environment component replaces its sky, fog and
+  // ambient (see EffectiveSettings).
   RenderSettings settings;
+  // What the renderer draws with: `settings`, overridden by the environment enabled last.
+  RenderSettings EffectiveSettings() const;
+  const std::vector<Environment*>& environments() const { return environments_; }
   // Seconds the main camera takes to blend to a newly active virtual camera (ease in-out).
   float cameraBlendTime = 1.0f;
 
@@ -71,6 +77,8 @@ class RenderWorld final : public FrameSystem {
   void Remove(VirtualCamera& v) { Erase(virtualCameras_, &v); }
   void Add(Light& l) { lights_.push_back(&l); }
   void Remove(Light& l) { Erase(lights_, &l); }
+  void Add(Environment& e) { environments_.push_back(&e); }
+  void Remove(Environment& e) { Erase(environments_, &e); }
 
  private:
   template <class T>
@@ -92,6 +100,7 @@ class RenderWorld final : public FrameSystem {
   std::vector<Camera*> cameras_;
   std::vector<VirtualCamera*> virtualCameras_;
   std::vector<Light*> lights_;
+  std::vector<Environment*> environments_;
   uint64_t activations_ = 0;
 
   // The blend toward the active virtual camera.

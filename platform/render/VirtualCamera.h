@@ -20,6 +20,9 @@ class VirtualCamera : public Component {
   // (world axes); otherwise at this object's world position.
   Ref<SceneObject> follow;
   Vector3 followOffset{0, 0, 0};
+  // Added along the camera's own axes (x right, y up, z forward) after following and
+  // blending: what a camera shake tweens. Not data; it rests at zero.
+  Vector3 shakeOffset{0, 0, 0};
   // When set, the camera looks at that object; otherwise it takes this object's rotation.
   Ref<SceneObject> lookAt;
 

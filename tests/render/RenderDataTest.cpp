@@ -9,6 +9,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/app/Math.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -166,6 +167,34 @@ const Case kCases[] = {
        EXPECT_EQ(light->color, Color(1, 0.9f, 0.8f));
        EXPECT_EQ(light->intensity, 0.8f);
      }},
+    {"environment: sky and fog colours and range",
+     R"({"type": "Environment", "skyHorizonColor": "#ffe0c0", "skyZenithColor": [0.1, 0.2, 0.6],
+         "fogStart": 12, "fogEnd": 90, "ambientColor": [0.5, 0.5, 0.5]})",
+     [](SceneObject& copy, Testing::LogCapture&) {
+       auto* env = copy.GetComponent<Environment>();
+       ASSERT_NE(env, nullptr);
+       RenderSettings s;
+       env->ApplyTo(s);
+       EXPECT_TRUE(s.sky && s.fog);
+       EXPECT_EQ(s.skyHorizonColor, Color(1, 224 / 255.0f, 192 / 255.0f));
+       EXPECT_EQ(s.fogColor, s.skyHorizonColor);
+       EXPECT_EQ(s.skyZenithColor, Color(0.1f, 0.2f, 0.6f));
+       EXPECT_EQ(s.fogStart, 12);
+       EXPECT_EQ(s.fogEnd, 90);
+       EXPECT_EQ(s.ambientColor, Color(0.5f, 0.5f, 0.5f));
+     }},
+    {"environment: fog that ends before it starts",
+     R"({"type": "Environment", "fogStart": 40, "fogEnd": 25})", nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/fogEnd: expected a distance "
+     "beyond fogStart (40), found 25."},
+    {"environment: fog that starts behind the camera", R"({"type": "Environment", "fogStart": -3})",
+     nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/fogStart: expected a distance "
+     "of 0 or more from the camera, found -3."},
+    {"environment: a sky colour that is not a colour",
+     R"({"type": "Environment", "skyZenithColor": "blue"})", nullptr,
+     "Failed to load 't.template.json': /objects/0/components/0/skyZenithColor: expected a "
+     "colour: [r, g, b], [r, g, b, a] or \"#rrggbb\" / \"#rrggbbaa\", found \"blue\"."},
     {"wrong primitive", R"({"type": "MeshRenderer", "mesh": "Cube"})", nullptr,
      "Failed to load 't.template.json': /objects/0/components/0/mesh: expected one of the "
      "members of PrimitiveType (None, Box, Sphere, Cylinder, Capsule, Plane), found \"Cube\"."},

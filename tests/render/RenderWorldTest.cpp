@@ -2,8 +2,11 @@
 // virtual cameras that move the main camera, and the camera's matrices.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/Runtime.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -111,6 +114,50 @@ TEST_F(RenderWorldTest, CameraMatricesMapTheViewIntoClipSpace) {
   EXPECT_GT(clip({10, 3, -10}).y, 0);            // up stays up
   // +z in the world is to the camera's left when it looks along +x (left-handed, y up).
   EXPECT_LT(clip({10, 2, -9}).x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The environment enabled last sets sky, fog and ambient; disabling it hands back to the
+// one before, and with none the world's own settings hold. The fog takes the horizon colour,
+// and a fog range that runs backwards or is not a number is read as a hard edge.
+TEST_F(RenderWorldTest, TheLatestEnvironmentSetsSkyAndFog) {
+  world().settings.ambientColor = {0.1f, 0.2f, 0.3f, 1};
+  EXPECT_FALSE(world().EffectiveSettings().sky);
+
+  auto& first = SceneObject::Create("First").AddComponent<Environment>();
+  first.skyHorizonColor = {1, 0, 0, 1};
+  first.fogStart = 10, first.fogEnd = 50;
+  auto& second = SceneObject::Create("Second").AddComponent<Environment>();
+  second.skyHorizonColor = {0, 1, 0, 1};
+  second.fog = false;
+  EXPECT_EQ(world().EffectiveSettings().skyHorizonColor, Color(0, 1, 0, 1));
+  EXPECT_FALSE(world().EffectiveSettings().fog);
+
+  second.sceneObject().SetActive(false);
+  RenderSettings s = world().EffectiveSettings();
+  EXPECT_TRUE(s.sky && s.fog);
+  EXPECT_EQ(s.fogColor, Color(1, 0, 0, 1));
+  EXPECT_EQ(s.fogStart, 10);
+  EXPECT_EQ(s.fogEnd, 50);
+
+  struct Case {
+    float start, end, wantStart, wantEnd;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c :
+       {Case{30, 20, 30, 30}, Case{-5, 20, 0, 20}, Case{nan, 20, 0, 20}, Case{10, nan, 10, 10}}) {
+    first.fogStart = c.start, first.fogEnd = c.end;
+    s = world().EffectiveSettings();
+    EXPECT_EQ(s.fogStart, c.wantStart) << c.start << ".." << c.end;
+    EXPECT_EQ(s.fogEnd, c.wantEnd) << c.start << ".." << c.end;
+  }
+
+  first.SetEnabled(false);
+  EXPECT_FALSE(world().EffectiveSettings().sky);
+  EXPECT_EQ(world().EffectiveSettings().ambientColor, Color(0.1f, 0.2f, 0.3f, 1));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/host/WindowHost.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
@@ -155,6 +156,44 @@ TEST_F(OffscreenRender, WorldLabelsCarryAnOutlineThatReadsOnALightBackground) {
   EXPECT_GT(darkPixels(), 100) << "the outline around the white glyphs";
   label->outlineWidth = 0;
   EXPECT_LT(darkPixels(), 10) << "white glyphs on a light background, no ring";
+}
+
+// Fog in the sky's horizon colour, taken per pixel: a floor made of one long box has every
+// corner far beyond the fog's end, yet the floor under the camera stays clear while its
+// far part fades into the horizon; the sky above grades from horizon to zenith.
+TEST_F(OffscreenRender, FogIsPerPixelAndTheSkyGradesFromHorizonToZenith) {
+  for (MeshRenderer* r : runtime().FindObjectsOfType<MeshRenderer>())
+    if (r->sceneObject().name() == "Ground") r->sceneObject().SetActive(false);
+  auto& floor = SceneObject::Create("Floor");
+  floor.transform().SetPosition({0, -0.8f, 0});
+  floor.transform().SetLocalScale({400, 0.1f, 400});
+  floor.AddComponent<MeshRenderer>(PrimitiveType::Box).material().color({0.5f, 0.5f, 0.5f});
+  auto& env = SceneObject::Create("Environment").AddComponent<Environment>();
+  env.skyHorizonColor = {1, 0, 1, 1};
+  env.skyZenithColor = {0, 0, 1, 1};
+  env.fogStart = 8;
+  env.fogEnd = 40;
+  host->Run({1, std::nullopt});
+
+  Pixel nearFloor = At(270, 5);  // about 4 units from the camera
+  EXPECT_TRUE(nearFloor.g > 60 && std::abs(nearFloor.r - nearFloor.g) < 30)
+      << "the floor under the camera is grey, not fog: " << nearFloor.r << "," << nearFloor.g << ","
+      << nearFloor.b;
+  Pixel farFloor = At(270, 735);  // the floor just below the horizon, 100+ units away
+  EXPECT_TRUE(farFloor.r > 220 && farFloor.g < 30 && farFloor.b > 220)
+      << "far floor fogged into the horizon colour: " << farFloor.r << "," << farFloor.g << ","
+      << farFloor.b;
+  EXPECT_GT(At(270, 480).r, 130) << "the box, nearer than the fog's start, keeps its red";
+
+  Pixel lowSky = At(270, 770), highSky = At(270, 955);
+  EXPECT_GT(lowSky.r, highSky.r + 40) << "the sky leaves the horizon colour as it rises";
+  EXPECT_GT(highSky.b, 220);
+  EXPECT_LT(highSky.g, 30);
+
+  env.SetEnabled(false);
+  Pixel background = At(10, 950);
+  EXPECT_TRUE(background.r < 40 && background.b < 40)
+      << "no environment, no sky: the camera's colour";
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ void GlRenderer::ForgetGpuResources() {
   deformed_.clear();
   meshPrograms_[0] = meshPrograms_[1] = 0;
   spriteProgram_ = atlasTexture_ = stripeTexture_ = spriteVao_ = spriteVbo_ = 0;
+  skyProgram_ = skyVao_ = 0;
 }
 
 void GlRenderer::ReleaseGpuResources() {
@@ -170,6 +171,8 @@ void GlRenderer::ReleaseGpuResources() {
   for (uint32_t p : meshPrograms_)
     if (p) gl_.DeleteProgram(p);
   if (spriteProgram_) gl_.DeleteProgram(spriteProgram_);
+  if (skyProgram_) gl_.DeleteProgram(skyProgram_);
+  if (skyVao_) gl_.DeleteVertexArrays(1, &skyVao_);
   uint32_t textures[2] = {atlasTexture_, stripeTexture_};
   gl_.DeleteTextures(2, textures);
   if (spriteVao_) gl_.DeleteVertexArrays(1, &spriteVao_);
@@ -238,7 +241,9 @@ bool GlRenderer::CreateGpuObjects(std::string* error) {
   }
   if (linked)
     spriteProgram_ = Link(gl_, version, GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, &log);
-  if (!linked || !spriteProgram_) {
+  if (linked && spriteProgram_)
+    skyProgram_ = Link(gl_, version, GlShaders::kSkyVertex, GlShaders::kSkyFragment, &log);
+  if (!linked || !spriteProgram_ || !skyProgram_) {
     if (error) *error = "Failed to build the GL shaders: " + log;
     return false;
   }
@@ -251,6 +256,11 @@ bool GlRenderer::CreateGpuObjects(std::string* error) {
               uniform(p, "uFogRange"),       uniform(p, "uStripes")};
   }
   su_ = {uniform(spriteProgram_, "uMatrix"), uniform(spriteProgram_, "uAtlas")};
+  sky_ = {uniform(skyProgram_, "uInverseViewProjection"), uniform(skyProgram_, "uHorizon"),
+          uniform(skyProgram_, "uZenith")};
+  // The sky's triangle comes from gl_VertexID alone, but a core context draws nothing
+  // without a vertex array bound.
+  gl_.GenVertexArrays(1, &skyVao_);
 
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl_.GenTextures(1, &atlasTexture_);
@@ -425,7 +435,9 @@ void GlRenderer::Render(const RenderWorld& world) {
   gl_.Viewport(0, 0, width, height);
 
   Camera* camera = world.mainCamera();
+  const RenderSettings rs = world.EffectiveSettings();
   Color background = camera ? camera->backgroundColor : Color::black();
+  if (camera && rs.sky) background = rs.skyHorizonColor;
   gl_.ClearColor(background.r, background.g, background.b, 1);
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -446,6 +458,24 @@ void GlRenderer::Render(const RenderWorld& world) {
     Matrix4x4 viewProjection = camera->ProjectionMatrix(aspect) * view;
     Vector3 cameraPosition = camera->transform().position();
     Quaternion cameraRotation = camera->transform().rotation();
+
+    if (rs.sky) {
+      Matrix4x4 inverse = glm::inverse(viewProjection);
+      float horizon[3] = {rs.skyHorizonColor.r, rs.skyHorizonColor.g, rs.skyHorizonColor.b};
+      float zenith[3] = {rs.skyZenithColor.r, rs.skyZenithColor.g, rs.skyZenithColor.b};
+      gl_.UseProgram(skyProgram_);
+      gl_.UniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+      gl_.Uniform3fv(sky_.horizon, 1, horizon);
+      gl_.Uniform3fv(sky_.zenith, 1, zenith);
+      gl_.Disable(GL_DEPTH_TEST);
+      gl_.Disable(GL_CULL_FACE);
+      gl_.Disable(GL_BLEND);
+      gl_.DepthMask(GL_FALSE);
+      gl_.BindVertexArray(skyVao_);
+      gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+      gl_.DepthMask(GL_TRUE);
+      ++stats_.drawCalls;
+    }
 
     // Gather instances: opaque ones grouped by mesh, transparent ones sorted far to near.
     std::vector<Pending> opaque, transparent;
@@ -532,7 +562,6 @@ void GlRenderer::Render(const RenderWorld& world) {
       lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
                     light->color.b * light->intensity};
     }
-    const RenderSettings& rs = world.settings;
     float lc[3] = {lightColor.r, lightColor.g, lightColor.b};
     float ambient[3] = {rs.ambientColor.r, rs.ambientColor.g, rs.ambientColor.b};
     float fog[4] = {rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fog ? 1.0f : 0.0f};

@@ -1,6 +1,7 @@
 // GlRenderer: the OpenGL back end of the render world. Forward-lit meshes (one
-// directional light, ambient, fog) drawn instanced per mesh, then world-space labels and
-// particles, then the UI canvases on top, all text from one baked font atlas.
+// directional light, ambient, per-pixel fog) over a sky gradient, drawn instanced per mesh, then
+// world-space labels and particles, then the UI canvases on top, all text from one baked font
+// atlas.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +84,7 @@ class GlRenderer final : public Renderer {
   // [0] plain materials, [1] detailed ones (base map, emission fill).
   uint32_t meshPrograms_[2] = {0, 0};
   uint32_t spriteProgram_ = 0;
+  uint32_t skyProgram_ = 0, skyVao_ = 0;
   uint32_t atlasTexture_ = 0, stripeTexture_ = 0;
   uint32_t spriteVao_ = 0, spriteVbo_ = 0;
   struct MeshUniforms {
@@ -92,6 +94,9 @@ class GlRenderer final : public Renderer {
   struct SpriteUniforms {
     int matrix, atlas;
   } su_{};
+  struct SkyUniforms {
+    int inverseViewProjection, horizon, zenith;
+  } sky_{};
   std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> meshes_;    // by mesh id
   std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> deformed_;  // by renderer id
   uint64_t frame_ = 0;

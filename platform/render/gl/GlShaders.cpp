@@ -30,16 +30,16 @@ uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;        // rgb, and 1 when fog is on
-uniform vec4 uFogRange;        // start, end in x and y
 
-// Plain materials get their final colour here; detailed ones (a scrolling base map, an
-// emission fill) finish it per pixel.
+// Light is worked out per vertex: with one directional light the primitives' flat faces
+// look the same, and the software rasterisers we also run on stay fast. Fog is not: a
+// long track quad has its corners far away, so a fog factor interpolated from them would
+// fog the road under the vehicle. The world position is passed on and fog is taken per
+// pixel from the true distance.
+out vec3 vWorld;
 #if VR_DETAILED
 out vec2 vUv;
 out vec3 vLight;
-out float vFog;
 flat out vec4 vColor;
 flat out vec4 vBaseMap;
 flat out vec4 vEmission;
@@ -48,8 +48,6 @@ flat out vec4 vFlags;
 out vec4 vShaded;
 #endif
 
-// Light and fog are worked out per vertex: with one directional light the primitives'
-// flat faces look the same, and the software rasterisers we also run on stay fast.
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -60,21 +58,16 @@ void main() {
   vec3 n = normalize(axes * (aNormal / max(scale2, vec3(1e-12))));
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   vec3 light = iFlags.w > 0.5 ? uAmbient + uLightColor * diffuse : vec3(1.0);
-  float fog = 1.0;
-  if (uFogColor.a > 0.5) {
-    float d = distance(world.xyz, uCameraPosition);
-    fog = clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  }
+  vWorld = world.xyz;
 #if VR_DETAILED
   vUv = aUv;
   vLight = light;
-  vFog = fog;
   vColor = iColor;
   vBaseMap = iBaseMap;
   vEmission = iEmission;
   vFlags = iFlags;
 #else
-  vShaded = vec4(mix(uFogColor.rgb, iColor.rgb * light, fog), iColor.a);
+  vShaded = vec4(iColor.rgb * light, iColor.a);
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -83,13 +76,24 @@ void main() {
 const char* const kMeshFragment = R"(
 out vec4 outColor;
 
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;  // rgb, and 1 when fog is on
+uniform vec4 uFogRange;  // start, end in x and y
+
+in vec3 vWorld;
+
+// How much of the surface shows through the fog: 1 up to the start, 0 from the end on.
+float Visibility() {
+  if (uFogColor.a < 0.5) return 1.0;
+  float d = distance(vWorld, uCameraPosition);
+  return clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+}
+
 #if VR_DETAILED
-uniform vec4 uFogColor;
 uniform sampler2D uStripes;
 
 in vec2 vUv;
 in vec3 vLight;
-in float vFog;
 flat in vec4 vColor;
 flat in vec4 vBaseMap;
 flat in vec4 vEmission;
@@ -100,13 +104,46 @@ void main() {
   if (vFlags.y > 0.5) base.rgb *= texture(uStripes, vUv * vBaseMap.zw + vBaseMap.xy).rgb;
   vec3 color = base.rgb * vLight;
   if (vFlags.z > 0.5 && vUv.y <= vFlags.x) color += vEmission.rgb;
-  outColor = vec4(mix(uFogColor.rgb, color, vFog), base.a);
+  outColor = vec4(mix(uFogColor.rgb, color, Visibility()), base.a);
 }
 #else
 in vec4 vShaded;
 
-void main() { outColor = vShaded; }
+void main() { outColor = vec4(mix(uFogColor.rgb, vShaded.rgb, Visibility()), vShaded.a); }
 #endif
+)";
+
+// The sky: one triangle over the whole screen at the far plane. Each pixel turns its
+// screen point back into a world direction, so the horizon stays level and in place
+// whatever the camera's tilt; below the horizon the sky keeps the horizon colour, which
+// is also the fog's.
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+
+in vec2 vNdc;
+out vec4 outColor;
+
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  // A square root keeps a band of pale sky near the horizon and reaches the zenith colour
+  // well before straight up.
+  float t = sqrt(clamp(dir.y, 0.0, 1.0));
+  outColor = vec4(mix(uHorizon, uZenith, t), 1.0);
+}
 )";
 
 const char* const kSpriteVertex = R"(

@@ -1,4 +1,4 @@
-// The renderer's two shader programs, written once for both OpenGL 3.3 core and
+// The renderer's shader programs, written once for both OpenGL 3.3 core and
 // OpenGL ES 3.0: only the version line differs, and it is put in front at load time.
 #pragma once
 
@@ -17,6 +17,9 @@ std::string MeshDefines(bool detailed);
 // and normal matrices, colour, base-map offset and scale, emission and flags.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// The sky gradient behind the scene: a full-screen triangle made from gl_VertexID.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 // Coloured, atlas-textured triangles: UI, text, world labels and particles.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;

@@ -153,7 +153,10 @@ TEST_F(GameData, ALevelPlaysToItsClaimAndTheNextRunContinuesWithItsMoneyAndUpgra
   // The vehicle runs on to the end wall; touching it opens the ending screen.
   for (int second = 0; second < 40 && !Find("Reward"); ++second) Frames(60);
   ASSERT_NE(Find("Reward"), nullptr) << "the vehicle never reached the end wall";
-  const std::string reward = Shown("Reward");  // "100", or "+ " and the coins on top
+  // The reward counts up from zero; a second and a half later it shows the whole sum, and the
+  // claim must pay exactly what it shows.
+  Frames(90);
+  const std::string reward = Shown("Reward");  // "+ " and the reward
   const int paid = std::stoi(reward.substr(reward.rfind(' ') + 1));
   EXPECT_GE(paid, 100);
   Tap(kStartOrClaim);

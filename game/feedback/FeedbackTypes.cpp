@@ -1,0 +1,19 @@
+// The feedback components in the asset type registry.
+#include "game/feedback/FeedbackTypes.h"
+
+#include "game/feedback/CoinFlight.h"
+#include "game/feedback/CollapseShake.h"
+#include "game/feedback/HitFeedback.h"
+#include "game/feedback/RewardCountUp.h"
+#include "platform/assets/TypeRegistry.h"
+
+namespace Talvo::Game {
+
+void RegisterFeedbackTypes() {
+  Platform::RegisterType<HitFeedback>();
+  Platform::RegisterType<CollapseShake>();
+  Platform::RegisterType<CoinFlight>();
+  Platform::RegisterType<RewardCountUp>();
+}
+
+}  // namespace Talvo::Game
