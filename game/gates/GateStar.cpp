@@ -1,5 +1,6 @@
 // GateStar: filled and unfilled looks of a star.
 #include "game/gates/GateStar.h"
+
 #include "platform/engine/SceneObject.h"
 
 namespace Talvo::Game {

@@ -1,10 +1,11 @@
 // Overlap and ray tests of oriented boxes and spheres (separating axes for box pairs,
 // closest points for spheres, slabs for rays).
-#include "platform/app/Math.h"
 #include "platform/physics/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/app/Math.h"
 
 namespace Platform::Shapes {
 

@@ -1,10 +1,11 @@
 // Mesh geometry, validation, the procedural primitives and blend-shape deformation.
-#include "platform/app/Math.h"
 #include "platform/render/Mesh.h"
 
 #include <array>
 #include <atomic>
 #include <cmath>
+
+#include "platform/app/Math.h"
 
 namespace Platform {
 namespace {

@@ -1,7 +1,8 @@
 // Drag steering of the demo player.
-#include "platform/engine/SceneObject.h"
-#include "platform/app/Math.h"
 #include "upgrades/Demo/PlayerController.h"
+
+#include "platform/app/Math.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Talvo::Hestor::UpgradeSystem::Demo {
 

@@ -1,10 +1,11 @@
 // Coarse round primitives, generated once.
-#include "platform/app/Math.h"
 #include "platform/render/gl/LowDetailMeshes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/app/Math.h"
 
 namespace Platform {
 namespace {
