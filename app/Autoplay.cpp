@@ -297,7 +297,7 @@ void AutoplayBot::Step(Platform::FramePhase) {
         done_.push_back(current_);
         return Finish();
       }
-      frameSeconds_.push_back(Platform::Time::unscaledDeltaTime());
+      frameTimes_.Add(Platform::Time::unscaledDeltaTime());
       if (now - startTime_ > 0.2) Steer();
       return;
     case Phase::Ended: {
@@ -358,15 +358,11 @@ std::string AutoplayBot::Report() const {
                 done_.size(), total.secondsToWall, total.coins, total.reward, total.bricksBroken, total.bricks,
                 total.gatesTaken, total.upgradesBought);
   out += line;
-  if (!frameSeconds_.empty()) {
+  if (frameTimes_.count() > 0) {
     // Frame times while the vehicle runs: the step of the frame loop, real time in a window.
-    std::vector<double> sorted(frameSeconds_.begin(), frameSeconds_.end());
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (double s : sorted) sum += s;
-    const size_t p99 = std::min(sorted.size() - 1, sorted.size() * 99 / 100);
     std::snprintf(line, sizeof(line), "autoplay frames: %zu in play, mean %.2f ms, p99 %.2f ms\n",
-                  sorted.size(), 1000 * sum / static_cast<double>(sorted.size()), 1000 * sorted[p99]);
+                  frameTimes_.count(), 1000 * frameTimes_.mean(),
+                  1000 * frameTimes_.Quantile(0.99));
     out += line;
   }
   return out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameTimes.h"
 #include "platform/app/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
@@ -90,7 +91,7 @@ class AutoplayBot final : public Platform::FrameSystem {
   double nextLook_ = 0;
   Platform::Ref<Platform::Object> levelRoot_;  // the start button, to see a new level load
   bool timedOut_ = false;
-  std::vector<double> frameSeconds_;  // the frame loop's steps while a level is in play
+  FrameTimes frameTimes_;  // the frame loop's steps while a level is in play
 };
 
 }  // namespace App

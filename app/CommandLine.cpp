@@ -76,7 +76,8 @@ std::string UsageText() {
          "  --monkey SEED   random taps, drags, touches, keys, pauses and corner gestures\n"
          "                  through the host's event path; needs --seconds or --frames\n"
          "  --report        with --autoplay: print the resident memory at level 1 and every\n"
-         "                  50 levels\n";
+         "                  50 levels, and a summary line: levels per second (wall clock)\n"
+         "                  and the memory at level 50 against the last level's\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -257,7 +258,12 @@ int RunGame(const Options& options) {
     // (every frame unless --hash-every says otherwise) or checked against a recording.
     bool diverged = false;
     // --report: the resident memory when the autoplay bot has claimed level 1, 50, 100, ...
+    // and, for the summary, at level 50 and at the last level, with the wall time taken.
     size_t reportedLevels = 0;
+#if VR_HAS_HOST
+    std::optional<double> rssAt50, rssAtLast;
+    const auto wallStart = std::chrono::steady_clock::now();
+#endif
     auto tick = [&] {
       runtime.TickFixed();
       const uint64_t frame = runtime.time().frameCount;
@@ -275,9 +281,14 @@ int RunGame(const Options& options) {
       if (options.report && autoplay && autoplay->levels().size() != reportedLevels) {
         reportedLevels = autoplay->levels().size();
         const std::optional<double> rss = ResidentMegabytes();
+        if (reportedLevels == 50) rssAt50 = rss;
+        rssAtLast = rss;
+        // The wall time too: levels that take longer and longer to play are a leak's sign.
         if (rss && (reportedLevels == 1 || reportedLevels % 50 == 0))
-          std::printf("memory: level %zu, %.1f MB resident, %.1f s of game time\n", reportedLevels,
-                      *rss, runtime.time().unscaledTime);
+          std::printf(
+              "memory: level %zu, %.1f MB resident, %.1f s of game time, %.1f s of wall time\n",
+              reportedLevels, *rss, runtime.time().unscaledTime,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
       }
 #endif
     };
@@ -290,6 +301,20 @@ int RunGame(const Options& options) {
       while (!runtime.hasQuit() && !diverged) tick();
     }
     if (diverged) screenshotSaved = false;  // the run fails
+#if VR_HAS_HOST
+    if (options.report && autoplay) {
+      const double wall =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+      std::printf("soak: %zu levels in %.1f s, %.1f levels/s", reportedLevels, wall,
+                  wall > 0 ? static_cast<double>(reportedLevels) / wall : 0.0);
+      if (rssAt50 && rssAtLast && reportedLevels > 50)
+        std::printf(", %.1f MB resident at level 50, %.1f MB at level %zu (%+.1f %%)", *rssAt50,
+                    *rssAtLast, reportedLevels, 100 * (*rssAtLast - *rssAt50) / *rssAt50);
+      else if (rssAtLast)
+        std::printf(", %.1f MB resident at level %zu", *rssAtLast, reportedLevels);
+      std::printf("\n");
+    }
+#endif
   }
   runtime.Quit();
   bool autoplayFailed = false;
@@ -310,9 +335,10 @@ int RunGame(const Options& options) {
   const TimeState& t = runtime.time();
 #if VR_HAS_HOST
   if (monkey) {
-    std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64
-                " pauses, %" PRIu64 " taps on START or Claim\n",
-                t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps());
+    std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64 " pauses, %" PRIu64
+                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level\n",
+                t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps(),
+                monkey->levelsLoaded(), monkey->longestInOneLevel());
   }
 #endif
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);

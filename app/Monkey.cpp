@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "core/EventBus/EventBus.h"
+#include "levels/Events/LevelLoadCompletedEvent.h"
+
 #include "platform/host/HostSession.h"
 #include "platform/prefs/Settings.h"
 #include "platform/ui/EventSystem.h"
@@ -13,6 +16,8 @@ namespace {
 
 using Platform::InputEvent;
 using Platform::Vector2;
+namespace EB = Talvo::Hestor::Common::EventBus;
+using Talvo::Hestor::Common::LevelManagement::Events::LevelLoadCompletedEvent;
 
 // Frames between the starts of two gestures, on average, and how long a frame may pass
 // with the state hash unchanged before the monkey taps where START and Claim are.
@@ -37,10 +42,26 @@ Monkey::Monkey(Platform::Runtime& runtime, Platform::EventSystem& events, uint32
   hooks.save = [] { Platform::Settings::Current().Save(); };
   host_ = std::make_unique<Platform::HostSession>(runtime, &events, std::move(hooks));
   runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputSources);
+  EB::EventBus<LevelLoadCompletedEvent>::AddListener({this, &Monkey::OnLevelLoaded});
+  lastLoad_ = runtime_.time().unscaledTime;
 }
 
 Monkey::~Monkey() {
+  EB::EventBus<LevelLoadCompletedEvent>::RemoveListener({this, &Monkey::OnLevelLoaded});
   runtime_.RemoveSystem(this);
+}
+
+void Monkey::OnLevelLoaded(Platform::Object*, const LevelLoadCompletedEvent&) {
+  const double now = runtime_.time().unscaledTime;
+  // The stretch before the first load is the splash screen's, not a level's.
+  if (levelsLoaded_ > 0) longestInOneLevel_ = std::max(longestInOneLevel_, now - lastLoad_);
+  lastLoad_ = now;
+  ++levelsLoaded_;
+}
+
+double Monkey::longestInOneLevel() const {
+  if (levelsLoaded_ == 0) return 0;
+  return std::max(longestInOneLevel_, runtime_.time().unscaledTime - lastLoad_);
 }
 
 uint32_t Monkey::Next() {

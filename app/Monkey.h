@@ -16,7 +16,11 @@
 namespace Platform {
 class EventSystem;
 class HostSession;
+class Object;
 }  // namespace Platform
+namespace Talvo::Hestor::Common::LevelManagement::Events {
+struct LevelLoadCompletedEvent;
+}
 
 namespace App {
 
@@ -32,6 +36,10 @@ class Monkey final : public Platform::FrameSystem {
   uint64_t eventsSent() const { return sent_; }
   uint64_t pauses() const { return pauses_; }
   uint64_t restartTaps() const { return restarts_; }
+  // Levels the game loaded during the run, and the longest stretch of game time spent in
+  // one level (up to now for the level in play): a stuck game shows as a long stretch.
+  uint64_t levelsLoaded() const { return levelsLoaded_; }
+  double longestInOneLevel() const;
 
  private:
   // A pointer the monkey holds down, with where it goes and when it lets go.
@@ -47,6 +55,9 @@ class Monkey final : public Platform::FrameSystem {
   void Send(const Platform::InputEvent& event);
   void StartSomething();
   void Tap(Platform::Vector2 at);
+  void OnLevelLoaded(
+      Platform::Object*,
+      const Talvo::Hestor::Common::LevelManagement::Events::LevelLoadCompletedEvent&);
 
   Platform::Runtime& runtime_;
   std::unique_ptr<Platform::HostSession> host_;
@@ -59,6 +70,8 @@ class Monkey final : public Platform::FrameSystem {
   int idleFrames_ = 0;
   uint64_t lastHash_ = 0;
   uint64_t sent_ = 0, pauses_ = 0, restarts_ = 0;
+  uint64_t levelsLoaded_ = 0;
+  double lastLoad_ = 0, longestInOneLevel_ = 0;  // game seconds (unscaled)
 };
 
 }  // namespace App

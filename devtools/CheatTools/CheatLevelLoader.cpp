@@ -62,25 +62,28 @@ void CheatLevelLoader::UpdateLevelLoadInfoText(const std::string& s) {
 }
 
 void CheatLevelLoader::LoadNextLevel() {
+  auto* loader = LevelAccess::LoaderInPlay("load the next level from the cheat menu");
+  if (!loader) return;
   LevelLoadRequestedAction.Invoke();
   if (auto* progression = LevelAccess::Progression("complete the level from the cheat menu"))
     LevelAccess::CompleteCurrentLevel(*progression);
-  if (auto* loader = LevelAccess::Loader("load the next level from the cheat menu"))
-    loader->LoadNextLevel();
+  loader->LoadNextLevel();
 }
 
 void CheatLevelLoader::LoadSelectedLevel() {
   Platform::Dropdown* dropdown = levelsDropdown.get();
   if (!dropdown || dropdown->options.empty()) return;
+  auto* loader = LevelAccess::LoaderInPlay("load the selected level from the cheat menu");
+  if (!loader) return;
   LevelLoadRequestedAction.Invoke();
-  if (auto* loader = LevelAccess::Loader("load the selected level from the cheat menu"))
-    loader->LoadLevelWithIndex(dropdown->value(), std::nullopt, true);
+  loader->LoadLevelWithIndex(dropdown->value(), std::nullopt, true);
 }
 
 void CheatLevelLoader::ReloadCurrentLevel() {
+  auto* loader = LevelAccess::LoaderInPlay("reload the level from the cheat menu");
+  if (!loader) return;
   LevelLoadRequestedAction.Invoke();
-  if (auto* loader = LevelAccess::Loader("reload the level from the cheat menu"))
-    loader->ReloadCurrentLevel();
+  loader->ReloadCurrentLevel();
 }
 
 }  // namespace Talvo::Hestor::Common::Cheats

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levels/LevelServiceLocator.h"
+#include "levels/Loaders/ILevelLoader.h"
 #include "levels/ProgressionManager.h"
 #include "platform/app/Log.h"
 
@@ -28,6 +29,16 @@ LM::Loaders::ILevelLoader* LevelAccess::Loader(std::string_view operation) {
   LM::LevelServiceLocator* locator = Locator();
   LM::Loaders::ILevelLoader* loader = locator ? locator->ActiveLoader() : nullptr;
   if (!loader) Missing(operation, "level loader");
+  return loader;
+}
+
+LM::Loaders::ILevelLoader* LevelAccess::LoaderInPlay(std::string_view operation) {
+  LM::Loaders::ILevelLoader* loader = Loader(operation);
+  if (loader && !loader->HasFirstLevelOfTheSessionLoaded()) {
+    Platform::Log::Warning("Failed to " + std::string(operation) +
+                           ": the game has not loaded its first level yet.");
+    return nullptr;
+  }
   return loader;
 }
 

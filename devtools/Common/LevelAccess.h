@@ -23,6 +23,11 @@ class LevelAccess {
   // Null, with the error "Failed to <operation>: no active level loader is registered with
   // the LevelServiceLocator." when there is none.
   static LevelManagement::Loaders::ILevelLoader* Loader(std::string_view operation);
+  // The loader for a tool that changes the level: as Loader, and also null (with the warning
+  // "Failed to <operation>: the game has not loaded its first level yet.") before the game
+  // has loaded a level of its own. The menus are there from the splash screen on, and a
+  // level loaded into the splash scene is destroyed with it under the loader's feet.
+  static LevelManagement::Loaders::ILevelLoader* LoaderInPlay(std::string_view operation);
   static LevelManagement::Databases::ILevelDatabase* Database(std::string_view operation);
   static LevelManagement::ProgressionManager* Progression(std::string_view operation);
 

@@ -53,14 +53,15 @@ void DebugMenu::OnStart() {
 }
 
 void DebugMenu::LoadNextLevel() {
+  auto* loader = LevelAccess::LoaderInPlay("load the next level from the debug menu");
+  if (!loader) return;
   if (auto* progression = LevelAccess::Progression("complete the level from the debug menu"))
     LevelAccess::CompleteCurrentLevel(*progression);
-  if (auto* loader = LevelAccess::Loader("load the next level from the debug menu"))
-    loader->LoadNextLevel();
+  loader->LoadNextLevel();
 }
 
 void DebugMenu::ReloadCurrentLevel() {
-  if (auto* loader = LevelAccess::Loader("reload the level from the debug menu"))
+  if (auto* loader = LevelAccess::LoaderInPlay("reload the level from the debug menu"))
     loader->ReloadCurrentLevel();
 }
 
@@ -76,7 +77,7 @@ void DebugMenu::LoadLevelWithIndex() {
                          sceneObject().name() + "': the option is not a level number.");
     return;
   }
-  if (auto* loader = LevelAccess::Loader("load a level from the debug menu"))
+  if (auto* loader = LevelAccess::LoaderInPlay("load a level from the debug menu"))
     loader->LoadLevelWithIndex(*number - 1, std::nullopt, false);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/gates/ConveyorCollectible.h"
+#include "game/targets/TargetEffects.h"
 #include "platform/app/Log.h"
 #include "platform/app/Math.h"
 #include "platform/app/Random.h"
@@ -18,7 +19,8 @@ using Platform::Quaternion;
 using Platform::Random;
 using Platform::Vector3;
 
-Platform::SceneObject& Send(const Platform::SceneObject& brick, const Platform::Transform& floor) {
+Platform::SceneObject& Send(const Platform::SceneObject& brick, const Platform::Transform& floor,
+                            const Platform::SceneObject& thrower) {
   const Quaternion floorRotation = floor.rotation();
   const Quaternion spin = Random::rotationUniform();
   // glm's quaternion takes (w, x, y, z): the floor's x, z and w, the random rotation's y.
@@ -38,7 +40,8 @@ Platform::SceneObject& Send(const Platform::SceneObject& brick, const Platform::
       .OnComplete([flying] {
         if (Platform::SceneObject* landed = flying.get()) Land(*landed);
       });
-  copy.transform().SetParent(nullptr, true);
+  // The copy stays in the thrower's level (not the scene root), so it goes with the level.
+  copy.transform().SetParent(TargetEffects::LevelOf(thrower), true);
   return copy;
 }
 

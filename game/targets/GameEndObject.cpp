@@ -26,7 +26,7 @@ void GameEndObject::OnHit(int bulletPower) {
   Effects::ShowNumber(healthText.get(), health);
   if (health > 0) return;
   EB::EventBus<CollapseEvent>::Emit(this, CollapseEvent(name_));
-  if (Platform::SceneObject* held = treasure.get()) Effects::Release(*held);
+  if (Platform::SceneObject* held = treasure.get()) Effects::Release(*held, sceneObject());
   Effects::SpawnTimed(brickBlastParticle, transform().position(), Platform::Quaternion(1, 0, 0, 0), 7.0f);
   Platform::Destroy(&sceneObject(), 0.1f);
 }

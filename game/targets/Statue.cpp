@@ -34,7 +34,7 @@ void Statue::Throw(size_t index, bool remove) {
   if (remove) bricks.erase(bricks.begin() + static_cast<ptrdiff_t>(index));
   if (!brick) return;  // destroyed by something else meanwhile: nothing to copy
   if (Platform::SceneObject* floor = floorTransform.get()) {
-    FlyingBrick::Send(*brick, floor->transform());
+    FlyingBrick::Send(*brick, floor->transform(), sceneObject());
   } else if (!floorReported_) {
     floorReported_ = true;
     Platform::Log::Error("Failed to throw a brick of '" + name() +
@@ -61,7 +61,7 @@ void Statue::OnHit(int bulletPower) {
   }
 
   if (static_cast<int64_t>(bricks.size()) <= remainingBrickCountToDestroy) {
-    if (Platform::SceneObject* held = collectible.get()) Effects::Release(*held);
+    if (Platform::SceneObject* held = collectible.get()) Effects::Release(*held, sceneObject());
     Platform::Destroy(&sceneObject(), 1.0f);
   }
 }

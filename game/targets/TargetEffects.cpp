@@ -10,6 +10,13 @@ namespace Talvo::Game::TargetEffects {
 
 using Platform::Vector3;
 
+Platform::Transform* LevelOf(const Platform::SceneObject& owner) {
+  Platform::SceneObject* root = owner.parent();
+  if (!root) return nullptr;
+  while (root->parent()) root = root->parent();
+  return &root->transform();
+}
+
 void Punch(Platform::Tween& running, Platform::Transform& target, const Vector3& restScale) {
   running.Kill(true);
   running = Platform::DOPunchScale(target, restScale * 0.2f, 0.1f, 7, 0.4f);
@@ -23,8 +30,9 @@ void SetLabelVisible(Platform::TextLabel* label, bool visible) {
   if (label && label->sceneObject().activeSelf() != visible) label->sceneObject().SetActive(visible);
 }
 
-bool Release(Platform::SceneObject& held) {
-  held.transform().SetParent(nullptr, true);
+bool Release(Platform::SceneObject& held, const Platform::SceneObject& owner) {
+  // Out of the target but still under the level, so that it goes when the level does.
+  held.transform().SetParent(LevelOf(owner), true);
   auto* check = held.GetComponent<GroundCheck>();
   if (!check) return false;
   check->SetEnabled(true);

@@ -26,9 +26,16 @@ void ShowNumber(Platform::TextLabel* label, int32_t value);
 // Shows or hides the scene object a label sits on.
 void SetLabelVisible(Platform::TextLabel* label, bool visible);
 
-// Detaches `held` from its parent (keeping its world pose) and switches on its ground
-// check so that it drops to the floor. Returns false when it carries no ground check.
-bool Release(Platform::SceneObject& held);
+// Where whatever `owner` sets loose goes: the root of the hierarchy `owner` sits in (the
+// level it belongs to), or null (the scene root) when `owner` is a root itself, since an
+// owner that collapses destroys itself and all below it. Never the scene root otherwise:
+// the scene outlives the level, and what is left at its root piles up level after level.
+Platform::Transform* LevelOf(const Platform::SceneObject& owner);
+
+// Moves `held` out of `owner` (the target holding it) to LevelOf(owner), keeping its world
+// pose, and switches on its ground check so that it drops to the floor. Returns false when
+// it carries no ground check.
+bool Release(Platform::SceneObject& held, const Platform::SceneObject& owner);
 
 // A copy of an effect template at a pose, destroyed `lifetime` seconds later; null (and
 // nothing made) when the template is not set.

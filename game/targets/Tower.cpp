@@ -37,7 +37,7 @@ void Tower::ThrowTemplate() {
   Platform::SceneObject* source = brickTemplate.get();
   Platform::SceneObject* floor = floorTransform.get();
   if (source && floor) {
-    FlyingBrick::Send(*source, floor->transform());
+    FlyingBrick::Send(*source, floor->transform(), sceneObject());
   } else if (!templateReported_) {
     templateReported_ = true;
     Platform::Log::Error("Failed to throw a brick of '" + name() + "': Tower." +
@@ -74,7 +74,7 @@ void Tower::OnHit(int bulletPower) {
 
 void Tower::Collapse() {
   if (Platform::SceneObject* held = collectible.get()) {
-    if (!Effects::Release(*held))
+    if (!Effects::Release(*held, sceneObject()))
       Platform::Log::Error("Failed to drop '" + held->name() + "' from '" + name() +
                            "': Tower.collectible has no GroundCheck.");
   }

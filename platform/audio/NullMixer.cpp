@@ -1,4 +1,4 @@
-// The silent mixer: voice bookkeeping by frame time and a record of every play.
+// The silent mixer: voice bookkeeping by frame time and a bounded record of the plays.
 #include "platform/audio/NullMixer.h"
 
 #include <algorithm>
@@ -7,7 +7,11 @@ namespace Platform {
 
 VoiceId NullMixer::Play(const PlayRequest& request) {
   if (!request.clip) return 0;
+  if (history_.size() == kHistoryLimit)
+    history_.erase(history_.begin(), history_.begin() + static_cast<ptrdiff_t>(kHistoryLimit / 2));
   history_.push_back({request.clip->name, request.volume, request.oneShot, request.loop});
+  ++playCount_;
+  ++playsByClip_[request.clip->name];
   VoiceId id = next_++;
   voices_.push_back({id, request.clip->length, request.volume, request.loop});
   return id;
@@ -41,8 +45,8 @@ void NullMixer::Advance(double seconds) {
 }
 
 size_t NullMixer::PlayCount(const std::string& clipName) const {
-  return static_cast<size_t>(std::count_if(history_.begin(), history_.end(),
-                                           [&](const Played& p) { return p.clip == clipName; }));
+  auto it = playsByClip_.find(clipName);
+  return it == playsByClip_.end() ? 0 : it->second;
 }
 
 }  // namespace Platform

@@ -1,8 +1,11 @@
 // NullMixer: plays nothing, keeps each voice "playing" for its clip's length of frame
-// time, and records every play so that tests can count sounds.
+// time, and records the plays so that tests can count sounds. A headless game plays on one
+// for hours, so the record is bounded: counts for the whole run, details of the latest plays.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
@@ -26,9 +29,12 @@ class NullMixer final : public Mixer {
   void Advance(double seconds) override;
   float Length(const AudioClip& clip) override { return clip.length; }
 
-  // Every play in order.
+  // The latest plays in order, oldest first: every play while there have been at most
+  // kHistoryLimit, later at least the last kHistoryLimit / 2.
+  static constexpr size_t kHistoryLimit = 4096;
   const std::vector<Played>& history() const { return history_; }
-  size_t playCount() const { return history_.size(); }
+  // Plays since the mixer was made, in all and of one clip.
+  size_t playCount() const { return playCount_; }
   size_t PlayCount(const std::string& clipName) const;
   size_t activeVoices() const { return voices_.size(); }
   float VolumeOf(VoiceId voice) const;
@@ -41,6 +47,8 @@ class NullMixer final : public Mixer {
     bool loop;
   };
   std::vector<Played> history_;
+  size_t playCount_ = 0;
+  std::unordered_map<std::string, size_t> playsByClip_;
   std::vector<Voice> voices_;
   VoiceId next_ = 1;
   bool paused_ = false;

@@ -34,6 +34,14 @@ const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() co
   return owner_ ? owner_->components() : none;
 }
 
+bool Component::isLeaving() const {
+  if (leaving_ || destroying_) return true;
+  for (const SceneObject* o = owner_; o; o = o->parent_) {
+    if (o->leaving_ || o->destroying_) return true;
+  }
+  return false;
+}
+
 const std::string& Component::name() const {
   static const std::string none;
   return owner_ ? owner_->name() : none;

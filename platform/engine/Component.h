@@ -78,6 +78,11 @@ class Component : public Object {
   using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
   CloneFunction cloneFunction() const { return clone_; }
 
+  // Destroy without a delay has been asked for this component, its scene object or one of
+  // that object's parents: it goes at the end of this frame. Until then it is alive, but
+  // on its way out (an unloaded level, say), so lookups prefer others.
+  bool isLeaving() const;
+
   bool wasCreated() const { return created_; }
   bool wasStarted() const { return started_; }
   uint64_t creationSequence() const { return sequence_; }
@@ -103,6 +108,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroying_ = false;
+  bool leaving_ = false;  // destruction asked for, due at the end of the frame
 };
 
 template <class T>

@@ -22,6 +22,10 @@ void Runtime::Park(std::unique_ptr<Object> object) {
 
 void Runtime::Destroy(Object* object, float delaySeconds) {
   if (!IsAlive(object)) return;
+  if (delaySeconds <= 0) {
+    if (auto* so = dynamic_cast<SceneObject*>(object)) so->leaving_ = true;
+    if (auto* c = dynamic_cast<Component*>(object)) c->leaving_ = true;
+  }
   destroyQueue_.push_back({object->handle(), time_.time + std::max(0.0f, delaySeconds)});
 }
 

@@ -70,6 +70,7 @@ class SceneObject final : public Object {
  private:
   friend class Transform;
   friend class Runtime;
+  friend class Component;
   friend class Scene;
   friend class SceneManager;
 
@@ -84,6 +85,7 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
+  bool leaving_ = false;  // destruction asked for, due at the end of the frame
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

@@ -5,6 +5,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -25,11 +26,20 @@ T* ResolveSingleton(Ref<T>& cache, const char* prefix, bool persist) {
   // a recursive lock.
   static std::recursive_mutex lock;
   std::lock_guard<std::recursive_mutex> guard(lock);
-  if (T* cached = cache.get()) return cached;
+  // An instance on its way out (destroyed at the end of this frame, as an unloaded level
+  // is) gives way to one that stays: in the frame a level is swapped both levels are
+  // there, and the new level's instance is the one to use from then on.
+  T* cached = cache.get();
+  if (cached && !cached->isLeaving()) return cached;
   Runtime* rt = Runtime::TryCurrent();
-  if (!rt) return nullptr;
+  if (!rt) return cached;
   std::string typeName(TypeNameOf<T>());
   auto found = rt->FindObjectsOfType<T>();
+  std::vector<T*> staying;
+  for (T* t : found)
+    if (!t->isLeaving()) staying.push_back(t);
+  if (!staying.empty()) found = std::move(staying);
+  if (cached && (found.empty() || found.front()->isLeaving())) return cached;
   if (found.size() > 1) {
     Log::Error("Found " + std::to_string(found.size()) + " instances of " + typeName +
                " in the loaded scenes; using the first one.");

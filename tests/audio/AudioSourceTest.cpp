@@ -103,3 +103,27 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndClipless) {
 }
 
 }  // namespace
+
+// A headless game plays on the silent mixer for hours: its record of plays stays bounded
+// while the counts stay exact and the newest plays stay readable.
+TEST(NullMixerTest, KeepsCountsForTheWholeRunAndOnlyTheLatestPlays) {
+  NullMixer silent;
+  auto hit = std::make_shared<AudioClip>(AudioClip{"hit", "", 0});
+  auto coin = std::make_shared<AudioClip>(AudioClip{"coin", "", 0});
+  const size_t plays = NullMixer::kHistoryLimit * 3 + 1;
+  for (size_t i = 0; i < plays; ++i) {
+    PlayRequest request;
+    request.clip = i % 2 ? coin : hit;
+    request.volume = static_cast<float>(i % 7) / 7;
+    silent.Play(request);
+    silent.Advance(0.1);
+  }
+  EXPECT_EQ(silent.playCount(), plays);
+  EXPECT_EQ(silent.PlayCount("hit"), plays / 2 + 1);
+  EXPECT_EQ(silent.PlayCount("coin"), plays / 2);
+  EXPECT_LE(silent.history().size(), NullMixer::kHistoryLimit);
+  EXPECT_GE(silent.history().size(), NullMixer::kHistoryLimit / 2);
+  EXPECT_EQ(silent.history().back().clip, "hit");
+  EXPECT_FLOAT_EQ(silent.history().back().volume, static_cast<float>((plays - 1) % 7) / 7);
+  EXPECT_EQ(silent.activeVoices(), 0u);
+}

@@ -144,6 +144,30 @@ TEST_F(DebugMenuTest, LevelDropDownLoadsByLevelNumberAndKeepsTheVirtualCount) {
   EXPECT_FALSE(store().HasKey(LevelTesting::Keys::LastSuccessfulLevelIndex));
 }
 
+// The menu is there from the splash screen on, before the game has loaded a level: a level
+// loaded then would go into the splash scene and vanish with it, leaving the loader holding
+// a destroyed level. Until the first level is in, the level buttons only say why not.
+TEST_F(DebugMenuTest, LevelButtonsWaitForTheGamesFirstLevel) {
+  Boot();
+  InstallGameResources();
+  DebugMenu* menu = DebugMenuSecretTrigger::OpenDebugMenu();
+  ASSERT_NE(menu, nullptr);
+  Frame();
+  menu->LoadNextLevel();
+  menu->ReloadCurrentLevel();
+  menu->levelDropdown->SetValue(2);
+  menu->LoadLevelWithIndex();
+  Frame();
+  EXPECT_FALSE(loader().HasFirstLevelOfTheSessionLoaded());
+  EXPECT_EQ(log->Count(Platform::LogLevel::Error), 0u);
+  EXPECT_TRUE(log->Contains(Platform::LogLevel::Warning,
+                            "Failed to load the next level from the debug menu: the game has not "
+                            "loaded its first level yet."));
+  loader().LoadFirstLevel();
+  menu->LoadNextLevel();
+  EXPECT_EQ(loader().CurrentLevelIndex(), 1);
+}
+
 TEST_F(DebugMenuTest, AGamesOwnMenuTakesPrecedence) {
   Boot();
   auto menu = [](const char* name) {

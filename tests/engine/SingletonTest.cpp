@@ -74,3 +74,32 @@ TEST_F(SingletonTest, QuittingYieldsNoInstance) {
   EXPECT_EQ(Carriers::Instance(), nullptr);
   EXPECT_EQ(log->Count(LogLevel::Warning), 2u);
 }
+
+// A level swapped within one frame: the old level is destroyed at the end of the frame, the
+// new one is already there. Lookups in that frame must reach the new level's instance,
+// whether or not the old one had been read before, and say nothing about two instances.
+TEST_F(SingletonTest, AnInstanceOnItsWayOutGivesWayToTheNewOne) {
+  for (const bool readBefore : {false, true}) {
+    SCOPED_TRACE(readBefore ? "old instance read before the swap" : "nothing read before the swap");
+    Carriers::ResetForTests();
+    SceneObject& oldLevel = SceneObject::Create("old level");
+    auto& old = SceneObject::Create("carriers", &oldLevel.transform()).AddComponent<Carriers>();
+    Frame();
+    if (readBefore) {
+      ASSERT_EQ(Carriers::Instance(), &old);
+    }
+    const size_t errors = log->Count(LogLevel::Error);
+    Destroy(oldLevel);
+    EXPECT_EQ(Carriers::Instance(), &old) << "alone, the leaving instance is still the one";
+    SceneObject& newLevel = SceneObject::Create("new level");
+    auto& fresh = SceneObject::Create("carriers", &newLevel.transform()).AddComponent<Carriers>();
+    EXPECT_EQ(Carriers::Instance(), &fresh);
+    EXPECT_EQ(log->Count(LogLevel::Error), errors);
+    Frame();
+    EXPECT_EQ(Carriers::Instance(), &fresh);
+    EXPECT_FALSE(log->Contains(LogLevel::Info,
+                               "Created '(scene singleton) Carriers' for the missing Carriers."));
+    Destroy(newLevel);
+    Frame();
+  }
+}

@@ -266,4 +266,47 @@ TEST_F(StatueTowerTest, FlyingBrickWithoutAConveyorCollectibleIsReported) {
                             "Failed to hand 'Plain rock' to the conveyor: it has no Brick (ConveyorCollectible) component."));
 }
 
+// A level is unloaded by destroying its root: the copies a target throws and the collectible
+// it drops must be under that root, not at the scene root where they would outlive it.
+TEST_F(StatueTowerTest, WhatACollapsingTargetSetsLooseGoesWithItsLevel) {
+  for (const bool statue : {true, false}) {
+    SCOPED_TRACE(statue ? "statue" : "tower");
+    SceneObject& level = SceneObject::Create("Level");
+    SceneObject* target = nullptr;
+    SceneObject* held = nullptr;
+    if (statue) {
+      Statue& s = MakeStatue(4, 5, 35);
+      target = &s.sceneObject();
+      held = s.collectible.get();
+    } else {
+      Tower& t = MakeTower(40, 50, 27);
+      target = &t.sceneObject();
+      held = t.collectible.get();
+    }
+    target->transform().SetParent(&level.transform(), false);
+    Frame();
+    if (statue) {
+      target->GetComponent<Statue>()->OnHit(3);
+    } else {
+      target->GetComponent<Tower>()->OnHit(1);
+    }
+    Platform::Ref<SceneObject> dropped(*held);
+    EXPECT_EQ(held->transform().parent(), &level.transform());
+    std::vector<Platform::Ref<SceneObject>> thrown;
+    for (Talvo::Game::Brick* b : runtime().FindObjectsOfType<Talvo::Game::Brick>(true)) {
+      if (b->sceneObject().isBeingDestroyed() || b->transform().IsChildOf(target->transform()))
+        continue;
+      if (b->sceneObject().activeInHierarchy()) thrown.emplace_back(b->sceneObject());
+    }
+    EXPECT_EQ(thrown.size(), statue ? 5u : 3u);
+    for (auto& copy : thrown) EXPECT_EQ(copy->transform().parent(), &level.transform());
+    Frame(70);  // the target is gone by now; what it let go of is still there
+    EXPECT_TRUE(dropped);
+    Platform::Destroy(&level);
+    Frame();
+    EXPECT_FALSE(dropped);
+    for (auto& copy : thrown) EXPECT_FALSE(copy);
+  }
+}
+
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(WallTest, BrokenBrickDropsItsTreasurePlaysTheWallSoundAndVanishes) {
 
   brick->OnHit(5);
   EXPECT_EQ(brick->healthText->text(), "-2");
-  EXPECT_EQ(treasure->transform().parent(), nullptr);
+  // Out of the brick, into the hierarchy the wall sits in (its level; here the wall is the root).
+  EXPECT_EQ(treasure->transform().parent(), &wall.transform());
   EXPECT_TRUE(treasure->GetComponent<::GroundCheck>()->enabled());
   EXPECT_EQ(recorder->collapses, std::vector<std::string>{"Wall"});
   EXPECT_EQ(Blasts(), 1u);
