@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/app/Math.h"
 #include "platform/assets/TypeRegistry.h"
 #include "platform/assets/Visitor.h"
 

@@ -16,6 +16,7 @@
 #include "game/gates/FillingGate.h"
 #include "game/gates/FillingGateUpgrade.h"
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/physics/BoxCollider.h"

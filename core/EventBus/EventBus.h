@@ -4,28 +4,27 @@
 // listener before it returns, from the most recently added to the first.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "core/EventBus/EventBusConfigModule.h"
+#include "core/EventBus/EventBusLogging.h"
 #include "core/EventBus/EventBusResets.h"
 #include "core/EventBus/EventListener.h"
-#include "core/Utility/Extensions.h"
 #include "core/Utility/FormattedName.h"
 #include "core/Utility/NumberText.h"
-#include "core/Utility/Utils.h"
+#include "core/Utility/ObjectSummary.h"
 #include "platform/app/Log.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/Object.h"
 
 namespace Talvo::Hestor::Common::EventBus {
 
-// Every operation but GetListenerCount reads Config() first, so each of them throws the
-// config module's missing-instance exception before the bootstrap, changing nothing.
+// Every operation but GetListenerCount reads the config module's switches first, so each of
+// them throws the config module's missing-instance exception before the bootstrap, changing
+// nothing.
 //
 // The walk of an emission takes the entry at the current index of the live list, so:
 // a listener may remove itself; one added during an emission waits for the next; a
@@ -47,14 +46,18 @@ class EventBus {
  public:
   EventBus() = delete;
 
-  static EventBusConfigModule& Config() { return EventBusConfigModule::Instance(); }
+  // Include EventBusConfigModule.h to use the switches.
+  static EventBusConfigModule& Config() { return EventBusConfig(); }
 
   // "EventBus<LevelStartEvent>": the prefix of every line this bus logs.
-  static const std::string& TypeName() { return Utility::Utils::GetFormattedName<EventBus>(); }
+  static const std::string& TypeName() {
+    static const std::string name = Utility::FormattedName<EventBus>::Get();
+    return name;
+  }
 
   // Appends, also when an equal listener is already there.
   static void AddListener(const EventListener<TEvent>& listener) {
-    if (Config().LogAddListener()) Platform::Log::Info(TypeName() + ": Adding listener");
+    if (ReadEventBusLogging().addListener) Platform::Log::Info(TypeName() + ": Adding listener");
     static const bool resetListed = (EventBusResets::Add(&ResetForTests), true);
     (void)resetListed;
     entries_.push_back(listener);
@@ -62,11 +65,14 @@ class EventBus {
 
   // Removes the first equal entry from index 0 on, if any.
   static void RemoveListener(const EventListener<TEvent>& listener) {
-    if (Config().LogRemoveListener()) Platform::Log::Info(TypeName() + ": Removing listener");
-    auto it = std::find(entries_.begin(), entries_.end(), listener);
-    if (it == entries_.end()) return;
-    const ptrdiff_t removed = it - entries_.begin();
-    entries_.erase(it);
+    if (ReadEventBusLogging().removeListener)
+      Platform::Log::Info(TypeName() + ": Removing listener");
+    // A plain search: every file that uses a bus compiles this, and <algorithm> is large.
+    ptrdiff_t removed = 0;
+    const ptrdiff_t count = static_cast<ptrdiff_t>(entries_.size());
+    while (removed < count && !(entries_[removed] == listener)) ++removed;
+    if (removed == count) return;
+    entries_.erase(entries_.begin() + removed);
     for (Walk* walk = walks_; walk; walk = walk->outer) {
       if (removed < walk->index) --walk->index;
     }
@@ -76,8 +82,8 @@ class EventBus {
   // event. A listener's exception is logged as an error with its message alone, and the
   // walk goes on; nothing is rethrown.
   static void Emit(Platform::Object* sender, const TEvent& e) {
-    EventBusConfigModule& config = Config();
-    if (config.LogEmit()) LogEmission(config, e);
+    const EventBusLogging logging = ReadEventBusLogging();
+    if (logging.emit) LogEmission(logging, e);
     Walk walk{static_cast<ptrdiff_t>(entries_.size()) - 1, walks_};
     walks_ = &walk;
     struct Unlink {
@@ -111,13 +117,13 @@ class EventBus {
     Walk* outer;
   };
 
-  static void LogEmission(const EventBusConfigModule& config, const TEvent& e) {
+  static void LogEmission(const EventBusLogging& logging, const TEvent& e) {
     std::string text = TypeName();
     text += ": Emitting to ";
     text += Utility::NumberText::Integer(static_cast<int64_t>(entries_.size()));
     text += " listeners\n";
-    if (config.LogArguments()) {
-      text += Utility::Extensions::ToObjectSummaryString(e);
+    if (logging.arguments) {
+      text += Utility::ObjectSummary::Of(e);
       text += '\n';
     }
     Platform::Log::Info(text);

@@ -1,6 +1,8 @@
 // The asset fields of the event-bus switches, named as their properties.
 #include "core/EventBus/EventBusConfigModule.h"
 
+#include "core/EventBus/EventBusLogging.h"
+
 namespace Talvo::Hestor::Common::EventBus {
 
 void EventBusConfigModule::Reflect(Platform::Visitor& v) {
@@ -9,6 +11,16 @@ void EventBusConfigModule::Reflect(Platform::Visitor& v) {
   v.Field("LogArguments", logArguments_);
   v.Field("LogAddListener", logAddListener_);
   v.Field("LogRemoveListener", logRemoveListener_);
+}
+
+EventBusConfigModule& EventBusConfig() {
+  return EventBusConfigModule::Instance();
+}
+
+EventBusLogging ReadEventBusLogging() {
+  const EventBusConfigModule& config = EventBusConfigModule::Instance();
+  return {config.LogEmit(), config.LogArguments(), config.LogAddListener(),
+          config.LogRemoveListener()};
 }
 
 }  // namespace Talvo::Hestor::Common::EventBus

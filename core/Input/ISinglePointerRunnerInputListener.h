@@ -1,7 +1,7 @@
 // What a listener of the runner input handler is told about the one followed pointer.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Talvo::Common::Input {
 

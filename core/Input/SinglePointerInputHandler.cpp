@@ -22,7 +22,7 @@ void SinglePointerInputHandler::OnPointerUp(const Platform::PointerEventData& ev
 void SinglePointerInputHandler::OnDisable() {
   if (!Input()) return;
   Platform::PointerEventData up;
-  up.pointerId = _pointerId;
+  up.pointerId = *_pointerId;
   OnPointerUp(up);
 }
 

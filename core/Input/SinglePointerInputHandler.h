@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Transient.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/PointerHandlers.h"
 
@@ -20,13 +21,9 @@ class SinglePointerInputHandler : public Platform::Component,
   // No pointer is followed.
   static constexpr int32_t NullPointerID = std::numeric_limits<int32_t>::min();
 
-  SinglePointerInputHandler() = default;
-  // A copy follows no pointer, whatever the original was doing.
-  SinglePointerInputHandler(const SinglePointerInputHandler& other) : Component(other) {}
-
   // True while a pointer is followed.
   bool Input() const { return _pointerId != NullPointerID; }
-  int32_t FollowedPointerId() const { return _pointerId; }
+  int32_t FollowedPointerId() const { return *_pointerId; }
 
   void OnPointerDown(const Platform::PointerEventData& eventData) final;
   void OnDrag(const Platform::PointerEventData& eventData) final;
@@ -40,7 +37,8 @@ class SinglePointerInputHandler : public Platform::Component,
   virtual void OnSinglePointerUp(const Platform::PointerEventData& eventData) = 0;
 
  private:
-  int32_t _pointerId = NullPointerID;
+  // The pointer held down on this handler: a copy holds none.
+  Platform::Transient<int32_t> _pointerId{NullPointerID};
 };
 
 }  // namespace Talvo::Common::Input

@@ -11,15 +11,15 @@ void SinglePointerRunnerInputHandler::AddListener(ISinglePointerRunnerInputListe
   if (!listener) return;
   if (Input()) listener->OnInputStart();
   auto* object = dynamic_cast<Platform::Object*>(listener);
-  _listeners.push_back({listener, object, object != nullptr});
+  _listeners->push_back({listener, object, object != nullptr});
 }
 
 void SinglePointerRunnerInputHandler::RemoveListener(ISinglePointerRunnerInputListener* listener) {
   if (!listener) return;
   if (Input()) listener->OnInputEnd();
-  auto it = std::find_if(_listeners.begin(), _listeners.end(),
+  auto it = std::find_if(_listeners->begin(), _listeners->end(),
                          [&](const Entry& e) { return e.listener == listener; });
-  if (it != _listeners.end()) _listeners.erase(it);
+  if (it != _listeners->end()) _listeners->erase(it);
 }
 
 Platform::Vector2 SinglePointerRunnerInputHandler::CalculateCumulativeDrag(
@@ -31,12 +31,12 @@ Platform::Vector2 SinglePointerRunnerInputHandler::CalculateCumulativeDrag(
 // so the index is checked against the list as it is at each step.
 template <class Call>
 void SinglePointerRunnerInputHandler::ForEachNewestFirst(Call call) {
-  for (size_t i = _listeners.size(); i-- > 0;) {
-    if (i >= _listeners.size()) {
-      if (_listeners.empty()) return;
-      i = _listeners.size() - 1;
+  for (size_t i = _listeners->size(); i-- > 0;) {
+    if (i >= _listeners->size()) {
+      if (_listeners->empty()) return;
+      i = _listeners->size() - 1;
     }
-    if (ISinglePointerRunnerInputListener* listener = _listeners[i].get()) call(*listener);
+    if (ISinglePointerRunnerInputListener* listener = (*_listeners)[i].get()) call(*listener);
   }
 }
 

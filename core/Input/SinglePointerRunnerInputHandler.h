@@ -9,6 +9,7 @@
 #include "core/Input/SinglePointerInputHandler.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transient.h"
 #include "platform/engine/TypeName.h"
 
 namespace Talvo::Common::Input {
@@ -22,15 +23,10 @@ class SinglePointerRunnerInputHandler : public SinglePointerInputHandler {
   // A listener removed while a pointer is followed is told the input ended first. Removes
   // the first equal entry.
   void RemoveListener(ISinglePointerRunnerInputListener* listener);
-  int ListenerCount() const { return static_cast<int>(_listeners.size()); }
+  int ListenerCount() const { return static_cast<int>(_listeners->size()); }
 
   // (position − press position) / the screen's dots per inch, per component.
   static Platform::Vector2 CalculateCumulativeDrag(const Platform::PointerEventData& eventData);
-
-  // Listeners belong to their owners; the copy of an instantiated handler starts with none.
-  SinglePointerRunnerInputHandler() = default;
-  SinglePointerRunnerInputHandler(const SinglePointerRunnerInputHandler& other)
-      : SinglePointerInputHandler(other) {}
 
  protected:
   void OnSinglePointerDown(const Platform::PointerEventData& eventData) override;
@@ -51,7 +47,8 @@ class SinglePointerRunnerInputHandler : public SinglePointerInputHandler {
   template <class Call>
   void ForEachNewestFirst(Call call);
 
-  std::vector<Entry> _listeners;
+  // Subscriptions belong to this handler: a copy starts with none.
+  Platform::Transient<std::vector<Entry>> _listeners;
 };
 
 }  // namespace Talvo::Common::Input

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Utility/SelectionUtilities.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 
 namespace Talvo::Hestor::Common::Utility {

@@ -18,7 +18,7 @@
 #include "core/Utility/ObjectSummary.h"
 #include "core/Utility/Pose.h"
 #include "core/Utility/ValueText.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Runtime.h"

@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"
 

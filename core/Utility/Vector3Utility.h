@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Talvo::Hestor::Common::Utility {
 

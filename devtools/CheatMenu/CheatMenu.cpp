@@ -15,17 +15,6 @@ namespace {
 namespace EB = Talvo::Hestor::Common::EventBus;
 }
 
-CheatMenu::CheatMenu(const CheatMenu& other)
-    : Component(other),
-      currentLevelInfoHandler(other.currentLevelInfoHandler),
-      cheatLevelLoader(other.cheatLevelLoader),
-      ISAdBlocker(other.ISAdBlocker),
-      RVAdBlocker(other.RVAdBlocker),
-      ISAndRVAdBlocker(other.ISAndRVAdBlocker),
-      timekeeper(other.timekeeper),
-      closeButton(other.closeButton),
-      commandResultText(other.commandResultText) {}
-
 void CheatMenu::OnCreate() {
   group_ = sceneObject().GetComponent<Platform::CanvasGroup>();
   if (Timekeeper* t = timekeeper.get()) t->HandleSubscription();
@@ -65,12 +54,12 @@ void CheatMenu::OnDisable() {
 }
 
 bool CheatMenu::IsMenuOpen() const {
-  const Platform::CanvasGroup* group = group_.get();
+  const Platform::CanvasGroup* group = group_->get();
   return group && std::fabs(group->alpha - 1.0f) < 1e-5f;
 }
 
 void CheatMenu::OpenMenu() {
-  Platform::CanvasGroup* group = group_.get();
+  Platform::CanvasGroup* group = group_->get();
   if (!group) return;
   group->alpha = 1;
   group->blocksRaycasts = true;
@@ -81,7 +70,7 @@ void CheatMenu::OpenMenu() {
 }
 
 void CheatMenu::CloseMenu() {
-  Platform::CanvasGroup* group = group_.get();
+  Platform::CanvasGroup* group = group_->get();
   if (!group) return;
   group->alpha = 0;
   group->blocksRaycasts = false;

@@ -11,6 +11,7 @@
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transient.h"
 #include "platform/engine/TypeName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -33,8 +34,6 @@ class CheatMenu : public Platform::Component {
   Platform::Ref<Platform::Text> commandResultText;
 
   CheatMenu() = default;
-  // A copy has its own subscriptions, made when it is created.
-  CheatMenu(const CheatMenu& other);
 
   void OpenMenu();
   void CloseMenu();
@@ -60,9 +59,10 @@ class CheatMenu : public Platform::Component {
  private:
   void ReportCommand(const std::string& text, bool failed);
 
-  Platform::Ref<Platform::CanvasGroup> group_;
-  uint64_t closeHandler_ = 0;
-  uint64_t loadRequestHandler_ = 0;
+  // Found and subscribed when created: run-time state that no copy takes.
+  Platform::Transient<Platform::Ref<Platform::CanvasGroup>> group_;
+  Platform::Transient<uint64_t> closeHandler_;
+  Platform::Transient<uint64_t> loadRequestHandler_;
 };
 
 }  // namespace Talvo::Hestor::Common::Cheats

@@ -16,15 +16,6 @@ namespace Talvo::Hestor::Common::Cheats {
 
 using GameParameters::GameParameterTable;
 
-AddBlocker::AddBlocker(const AddBlocker& other)
-    : Component(other),
-      blockAdSelectedLevelButton(other.blockAdSelectedLevelButton),
-      blockAdAllLevelsButton(other.blockAdAllLevelsButton),
-      levelsDropdown(other.levelsDropdown),
-      blockSelectedLabel(other.blockSelectedLabel),
-      blockSelectedTextFormat(other.blockSelectedTextFormat),
-      SelectedLevelIndex(other.SelectedLevelIndex) {}
-
 void AddBlocker::Init() {
   HandleSubscription();
   std::vector<std::string> names =
@@ -55,7 +46,7 @@ void AddBlocker::HandleSubscription() {
 }
 
 void AddBlocker::HandleUnSubscription() {
-  if (Platform::Dropdown* dropdown = subscribedDropdown_.get())
+  if (Platform::Dropdown* dropdown = subscribedDropdown_->get())
     dropdown->onValueChanged.RemoveListener(dropdownListener_);
   subscribedDropdown_ = nullptr;
   for (const auto& button : {blockAdSelectedLevelButton, blockAdAllLevelsButton})

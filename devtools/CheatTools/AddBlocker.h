@@ -10,6 +10,7 @@
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transient.h"
 #include "platform/engine/TypeName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -55,8 +56,6 @@ class AddBlocker : public Platform::Component {
 
  protected:
   AddBlocker() = default;
-  // A copy starts without the subscriptions of the original.
-  AddBlocker(const AddBlocker& other);
 
   // Gives the level at SelectedLevelIndex, or every level, the relation.
   void Block(LevelManagement::Levels::LevelAdRelation relation, bool allLevels);
@@ -64,8 +63,9 @@ class AddBlocker : public Platform::Component {
  private:
   void SetSwitch(const char* paramName, bool isActive);
 
-  Platform::Ref<Platform::Dropdown> subscribedDropdown_;
-  uint64_t dropdownListener_ = 0;
+  // The subscription to the dropdown: this component's own, never a copy's.
+  Platform::Transient<Platform::Ref<Platform::Dropdown>> subscribedDropdown_;
+  Platform::Transient<uint64_t> dropdownListener_;
 };
 
 }  // namespace Talvo::Hestor::Common::Cheats

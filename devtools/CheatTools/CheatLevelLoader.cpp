@@ -10,15 +10,6 @@ namespace Talvo::Hestor::Common::Cheats {
 
 using DevTools::LevelAccess;
 
-CheatLevelLoader::CheatLevelLoader(const CheatLevelLoader& other)
-    : Component(other),
-      levelsDropdown(other.levelsDropdown),
-      levelLoadInfoText(other.levelLoadInfoText),
-      levelLoadInfoTextFormat(other.levelLoadInfoTextFormat),
-      reloadCurrentLevelButton(other.reloadCurrentLevelButton),
-      loadNextLevelButton(other.loadNextLevelButton),
-      loadSelectedLevelButton(other.loadSelectedLevelButton) {}
-
 void CheatLevelLoader::Init() {
   HandleSubscription();
   std::vector<std::string> names = LevelOptions::Names("the cheat level loader");
@@ -52,7 +43,7 @@ void CheatLevelLoader::HandleSubscription() {
 }
 
 void CheatLevelLoader::HandleUnSubscription() {
-  if (Platform::Dropdown* dropdown = subscribedDropdown_.get())
+  if (Platform::Dropdown* dropdown = subscribedDropdown_->get())
     dropdown->onValueChanged.RemoveListener(dropdownListener_);
   subscribedDropdown_ = nullptr;
   for (const auto& button :

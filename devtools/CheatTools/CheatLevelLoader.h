@@ -8,6 +8,7 @@
 #include "platform/engine/Callbacks.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transient.h"
 #include "platform/engine/TypeName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -28,8 +29,6 @@ class CheatLevelLoader : public Platform::Component {
   Platform::Callbacks<> LevelLoadRequestedAction;
 
   CheatLevelLoader() = default;
-  // A copy starts without the callbacks and subscriptions of the original.
-  CheatLevelLoader(const CheatLevelLoader& other);
 
   void Init();
   void HandleSubscription();
@@ -50,8 +49,9 @@ class CheatLevelLoader : public Platform::Component {
   }
 
  private:
-  Platform::Ref<Platform::Dropdown> subscribedDropdown_;
-  uint64_t dropdownListener_ = 0;
+  // The subscription to the dropdown: this component's own, never a copy's.
+  Platform::Transient<Platform::Ref<Platform::Dropdown>> subscribedDropdown_;
+  Platform::Transient<uint64_t> dropdownListener_;
 };
 
 }  // namespace Talvo::Hestor::Common::Cheats

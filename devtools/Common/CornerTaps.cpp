@@ -1,6 +1,7 @@
 // Corner points, the primary pointer's press and the expiry of tap times.
 #include "devtools/Common/CornerTaps.h"
 
+#include "platform/app/Math.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/FieldTypeOf.h"
 
 namespace Talvo::Hestor::Common::DevTools {

@@ -23,16 +23,9 @@ class DevModeParamLineUI : public Platform::Component {
   // Optional: where a typed text that is not a number is reported.
   Platform::Ref<Platform::Text> errorText;
   // (name, value) when the save button takes a number.
+  // A copy shows the same parameter but starts with no listeners (Callbacks are not copied).
   Platform::Callbacks<std::string, float> onValueSaved;
 
-  DevModeParamLineUI() = default;
-  // A copy shows the same parameter but has no listeners of its own yet.
-  DevModeParamLineUI(const DevModeParamLineUI& other)
-      : Component(other),
-        paramNameText(other.paramNameText),
-        paramValueInputField(other.paramValueInputField),
-        errorText(other.errorText),
-        paramName_(other.paramName_) {}
 
   void DisplayValue(const std::string& paramName, float paramValue);
   // Parses the field's text; a text that is not a number saves nothing, keeps the text

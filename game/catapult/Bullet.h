@@ -12,9 +12,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
 #include "platform/render/TextLabel.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Game {
 

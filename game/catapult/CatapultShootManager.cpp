@@ -6,6 +6,7 @@
 #include "game/catapult/SoundClips.h"
 #include "game/events/GameNames.h"
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"

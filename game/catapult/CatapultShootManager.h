@@ -21,7 +21,7 @@
 #include "game/events/PermanentUpgradeEvent.h"
 #include "game/events/UpgradeCommandEvent.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

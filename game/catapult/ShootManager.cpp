@@ -2,6 +2,7 @@
 #include "game/catapult/ShootManager.h"
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 

@@ -5,13 +5,16 @@
 
 #include "core/EventBus/EventSubscription.h"
 #include "core/Events/LevelStartEvent.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Game {
 

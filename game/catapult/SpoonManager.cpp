@@ -4,6 +4,7 @@
 #include "game/catapult/StoredIndex.h"
 #include "game/events/GameNames.h"
 #include "platform/app/Log.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/prefs/Settings.h"
 #include "platform/tween/TransformTweens.h"
 

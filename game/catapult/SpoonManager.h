@@ -9,14 +9,17 @@
 #include "core/EventBus/EventSubscription.h"
 #include "game/events/PermanentUpgradeEvent.h"
 #include "game/events/UpgradeCommandEvent.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Game {
 

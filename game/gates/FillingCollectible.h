@@ -9,8 +9,11 @@
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/render/TextLabel.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Game {
 

@@ -5,6 +5,7 @@
 
 #include "core/EventBus/EventBus.h"
 #include "game/events/UpgradeCommandEvent.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Talvo::Game {

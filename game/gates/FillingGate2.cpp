@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Talvo::Game {

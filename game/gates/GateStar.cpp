@@ -1,6 +1,8 @@
 // GateStar: filled and unfilled looks of a star.
 #include "game/gates/GateStar.h"
 
+#include "platform/engine/SceneObject.h"
+
 namespace Talvo::Game {
 
 void GateStar::OnStart() {

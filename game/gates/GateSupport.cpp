@@ -60,9 +60,9 @@ bool SetColliderEnabled(Platform::SceneObject& object, bool enabled) {
 }
 
 void Punch(Platform::Transform& transform, const Platform::Vector3& restScale, OwnTween& punch) {
-  if (punch.tween.IsActive()) punch.tween.Kill(true);
-  punch.tween = Platform::DOPunchScale(transform, restScale * 0.2f, 0.1f, 7, 0.4f);
-  punch.tween.SetLink(&transform.sceneObject());
+  if (punch->IsActive()) punch->Kill(true);
+  punch = Platform::DOPunchScale(transform, restScale * 0.2f, 0.1f, 7, 0.4f);
+  punch->SetLink(&transform.sceneObject());
 }
 
 float LowerFillDisplay(Platform::MeshRenderer& renderer, float increase) {

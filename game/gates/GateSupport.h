@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
@@ -49,14 +49,9 @@ bool WasSet(const Platform::Ref<T>& ref) {
 // Enables or disables the first collider of the object itself; false when it has none.
 bool SetColliderEnabled(Platform::SceneObject& object, bool enabled);
 
-// A tween handle that a copy of its component does not share: a copied gate must not
-// finish the original's punch.
-struct OwnTween {
-  Platform::Tween tween;
-  OwnTween() = default;
-  OwnTween(const OwnTween&) {}
-  OwnTween& operator=(const OwnTween&) { return *this; }
-};
+// A gate's punch: a handle that a copy of the gate does not share (a copied gate must not
+// finish the original's punch).
+using OwnTween = Platform::Transient<Platform::Tween>;
 
 // Finishes a running punch (jumping it to its end) and starts a new scale punch of
 // 0.2 x `restScale` for 0.1 s, vibrato 7, elasticity 0.4.

@@ -4,6 +4,7 @@
 #include "core/EventBus/EventBus.h"
 #include "game/events/UpgradeCommandEvent.h"
 #include "platform/app/Log.h"
+#include "platform/engine/SceneObject.h"
 
 namespace Talvo::Game {
 

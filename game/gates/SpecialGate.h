@@ -10,7 +10,10 @@
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Game {
 

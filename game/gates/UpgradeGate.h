@@ -10,7 +10,7 @@
 #include "game/events/ISealableGate.h"
 #include "game/gates/GateSealer.h"
 #include "game/gates/GateSupport.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

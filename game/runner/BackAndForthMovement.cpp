@@ -1,6 +1,7 @@
 // The back-and-forth mover.
 #include "game/runner/BackAndForthMovement.h"
 
+#include "platform/app/Math.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

@@ -2,7 +2,7 @@
 // it, pausing at each end.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeName.h"

@@ -2,6 +2,7 @@
 #include "game/runner/PracticeTarget.h"
 
 #include "core/Utility/NumberText.h"
+#include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Talvo::Game {

@@ -7,7 +7,7 @@
 
 #include "game/events/ICollideable.h"
 #include "game/events/IHittable.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/Math.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

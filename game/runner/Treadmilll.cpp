@@ -2,6 +2,7 @@
 #include "game/runner/Treadmilll.h"
 
 #include "game/runner/Player.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 

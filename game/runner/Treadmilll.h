@@ -5,8 +5,11 @@
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Game {
 

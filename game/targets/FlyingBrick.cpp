@@ -6,6 +6,7 @@
 #include "game/gates/ConveyorCollectible.h"
 #include "game/targets/TargetEffects.h"
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/physics/BoxCollider.h"

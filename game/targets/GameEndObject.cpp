@@ -5,6 +5,7 @@
 #include "game/events/CollapseEvent.h"
 #include "game/events/GameEndEvent.h"
 #include "game/targets/TargetEffects.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 
 namespace Talvo::Game {

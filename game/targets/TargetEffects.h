@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/render/TextLabel.h"
 #include "platform/tween/Tween.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Game::TargetEffects {
 

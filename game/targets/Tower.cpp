@@ -8,6 +8,7 @@
 #include "game/targets/FlyingBrick.h"
 #include "game/targets/TargetEffects.h"
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
 

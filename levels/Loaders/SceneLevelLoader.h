@@ -52,4 +52,8 @@ class SceneLevelLoader final
   Platform::SceneHandle currentLevelRuntime_;
 };
 
+// Compiled once, in LevelLoader.cpp.
+extern template class LevelLoader<SceneLevelLoader, Databases::SceneLevelDatabase,
+                                  LevelManagement::Levels::SceneLevel, Platform::SceneHandle>;
+
 }  // namespace Talvo::Hestor::Common::LevelManagement::Loaders

@@ -6,7 +6,10 @@
 #include "levels/Levels/TemplateLevel.h"
 #include "levels/Loaders/LevelLoader.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Talvo::Hestor::Common::LevelManagement::Loaders {
 
@@ -46,5 +49,10 @@ class TemplateLevelLoader final
  private:
   Platform::Ref<Platform::SceneObject> currentLevelRuntime_;
 };
+
+// Compiled once, in LevelLoader.cpp.
+extern template class LevelLoader<TemplateLevelLoader, Databases::TemplateLevelDatabase,
+                                  LevelManagement::Levels::TemplateLevel,
+                                  Platform::Ref<Platform::SceneObject>>;
 
 }  // namespace Talvo::Hestor::Common::LevelManagement::Loaders

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 
 namespace Platform {

@@ -7,6 +7,7 @@
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -33,19 +34,6 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
   SetController(std::move(controller));
 }
 
-Animator::Animator(const Animator& other)
-    : Component(other), speed(other.speed), controllerAsset(other.controllerAsset) {
-  SetController(other.controller_);
-}
-
-Animator& Animator::operator=(const Animator& other) {
-  Component::operator=(other);
-  speed = other.speed;
-  controllerAsset = other.controllerAsset;
-  SetController(other.controller_);
-  return *this;
-}
-
 void Animator::EngineOnCreate() {
   if (controller_) return;
   if (const AnimatorControllerAsset* asset = controllerAsset.get()) {
@@ -67,24 +55,25 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   return true;
 }
 
-void Animator::Compile() {
-  values_.clear();
-  transitionFrom_.clear();
-  transitionTo_.clear();
-  conditionParameter_.clear();
-  bindingBase_.clear();
-  bindings_.clear();
-  reported_.clear();
-  state_ = -1;
-  stateTime_ = 0;
-  fading_ = false;
+Animator::Playback& Animator::Run() const {
+  // Same control block: built for this very controller (the weak reference keeps the block,
+  // so no later controller can be mistaken for it).
+  const Playback& p = *run_;
+  if (p.builtFor.owner_before(controller_) || controller_.owner_before(p.builtFor)) Compile();
+  return *run_;
+}
+
+void Animator::Compile() const {
+  Playback& p = *run_;
+  p = Playback{};
+  p.builtFor = controller_;
   if (!controller_) return;
   const AnimatorController& c = *controller_;
-  for (const auto& p : c.parameters)
-    values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+  for (const auto& param : c.parameters)
+    p.values.push_back({param.defaultFloat, param.defaultInt, param.defaultBool});
   for (const auto& t : c.transitions) {
-    transitionFrom_.push_back(t.from == "*" ? -1 : FindState(t.from));
-    transitionTo_.push_back(FindState(t.to));
+    p.transitionFrom.push_back(t.from == "*" ? -1 : FindState(t.from));
+    p.transitionTo.push_back(FindState(t.to));
     std::vector<int> params;
     for (const auto& cond : t.conditions) {
       int index = -1;
@@ -92,17 +81,22 @@ void Animator::Compile() {
         if (c.parameters[i].name == cond.parameter) index = static_cast<int>(i);
       params.push_back(index);
     }
-    conditionParameter_.push_back(std::move(params));
+    p.conditionParameter.push_back(std::move(params));
   }
   size_t base = 0;
   for (const auto& s : c.states) {
-    bindingBase_.push_back(base);
+    p.bindingBase.push_back(base);
     base += s.clip ? s.clip->tracks.size() : 0;
   }
-  bindings_.resize(base);
-  // Check() guaranteed that the default state exists and that there is one state.
-  int start = c.defaultState.empty() ? 0 : FindState(c.defaultState);
-  Enter(std::max(0, start), 0, 0);
+  p.bindings.resize(base);
+  // Check() guaranteed that the default state exists and that there is one state. The
+  // default state is entered at its start, without a fade.
+  const int start = std::max(0, c.defaultState.empty() ? 0 : FindState(c.defaultState));
+  p.state = start;
+  const auto& clip = c.states[static_cast<size_t>(start)].clip;
+  const size_t tracks = clip ? clip->tracks.size() : 0;
+  p.fadeFrom.assign(tracks, Vector3(0, 0, 0));
+  p.fadeHasFrom.assign(tracks, false);
 }
 
 int Animator::FindState(std::string_view stateName) const {
@@ -115,8 +109,8 @@ int Animator::FindState(std::string_view stateName) const {
 
 void Animator::LogOnce(const std::string& key, const std::string& message) const {
   // A wrong name in data would otherwise repeat every time game code sets it.
-  if (std::find(reported_.begin(), reported_.end(), key) != reported_.end()) return;
-  reported_.push_back(key);
+  if (std::find(Run().reported.begin(), Run().reported.end(), key) != Run().reported.end()) return;
+  Run().reported.push_back(key);
   Log::Error(message);
 }
 
@@ -147,35 +141,35 @@ int Animator::FindParameter(std::string_view paramName, AnimatorParameterType ty
 
 void Animator::SetFloat(std::string_view n, float value) {
   int i = FindParameter(n, AnimatorParameterType::Float, "set the float parameter");
-  if (i >= 0) values_[static_cast<size_t>(i)].f = value;
+  if (i >= 0) Run().values[static_cast<size_t>(i)].f = value;
 }
 float Animator::GetFloat(std::string_view n) const {
   int i = FindParameter(n, AnimatorParameterType::Float, "read the float parameter");
-  return i >= 0 ? values_[static_cast<size_t>(i)].f : 0.0f;
+  return i >= 0 ? Run().values[static_cast<size_t>(i)].f : 0.0f;
 }
 void Animator::SetInteger(std::string_view n, int value) {
   int i = FindParameter(n, AnimatorParameterType::Int, "set the int parameter");
-  if (i >= 0) values_[static_cast<size_t>(i)].i = value;
+  if (i >= 0) Run().values[static_cast<size_t>(i)].i = value;
 }
 int Animator::GetInteger(std::string_view n) const {
   int i = FindParameter(n, AnimatorParameterType::Int, "read the int parameter");
-  return i >= 0 ? values_[static_cast<size_t>(i)].i : 0;
+  return i >= 0 ? Run().values[static_cast<size_t>(i)].i : 0;
 }
 void Animator::SetBool(std::string_view n, bool value) {
   int i = FindParameter(n, AnimatorParameterType::Bool, "set the bool parameter");
-  if (i >= 0) values_[static_cast<size_t>(i)].b = value;
+  if (i >= 0) Run().values[static_cast<size_t>(i)].b = value;
 }
 bool Animator::GetBool(std::string_view n) const {
   int i = FindParameter(n, AnimatorParameterType::Bool, "read the bool parameter");
-  return i >= 0 && values_[static_cast<size_t>(i)].b;
+  return i >= 0 && Run().values[static_cast<size_t>(i)].b;
 }
 void Animator::SetTrigger(std::string_view n) {
   int i = FindParameter(n, AnimatorParameterType::Trigger, "set the trigger");
-  if (i >= 0) values_[static_cast<size_t>(i)].b = true;
+  if (i >= 0) Run().values[static_cast<size_t>(i)].b = true;
 }
 void Animator::ResetTrigger(std::string_view n) {
   int i = FindParameter(n, AnimatorParameterType::Trigger, "reset the trigger");
-  if (i >= 0) values_[static_cast<size_t>(i)].b = false;
+  if (i >= 0) Run().values[static_cast<size_t>(i)].b = false;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -190,8 +184,8 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 std::string_view Animator::currentStateName() const {
-  if (!controller_ || state_ < 0) return {};
-  return controller_->states[static_cast<size_t>(state_)].name;
+  if (!controller_ || Run().state < 0) return {};
+  return controller_->states[static_cast<size_t>(Run().state)].name;
 }
 
 float Animator::StateLength(int state) const {
@@ -207,18 +201,18 @@ float Animator::StateSpeed(int state) const {
   if (!s.speedParameter.empty()) {
     const auto& params = controller_->parameters;
     for (size_t i = 0; i < params.size(); ++i)
-      if (params[i].name == s.speedParameter) v *= values_[i].f;
+      if (params[i].name == s.speedParameter) v *= Run().values[i].f;
   }
   return v;
 }
 
 float Animator::normalizedTime() const {
-  if (!controller_ || state_ < 0) return 0;
-  return stateTime_ / StateLength(state_);
+  if (!controller_ || Run().state < 0) return 0;
+  return Run().stateTime / StateLength(Run().state);
 }
 
 Animator::Binding& Animator::BindingFor(int state, size_t track) {
-  Binding& b = bindings_[bindingBase_[static_cast<size_t>(state)] + track];
+  Binding& b = Run().bindings[Run().bindingBase[static_cast<size_t>(state)] + track];
   if (b.resolved) return b;
   b.resolved = true;
   const ClipTrack& t = controller_->states[static_cast<size_t>(state)].clip->tracks[track];
@@ -297,24 +291,24 @@ void Animator::Write(Binding& b, const ClipTrack& track, const Vector3& value,
 }
 
 void Animator::Enter(int state, float normalizedTime, float fadeSeconds) {
-  bool fade = fadeSeconds > 0 && state_ >= 0;
-  state_ = state;
-  stateTime_ = normalizedTime * StateLength(state);
-  fading_ = false;
-  fadeElapsed_ = 0;
-  fadeDuration_ = fadeSeconds;
+  bool fade = fadeSeconds > 0 && Run().state >= 0;
+  Run().state = state;
+  Run().stateTime = normalizedTime * StateLength(state);
+  Run().fading = false;
+  Run().fadeElapsed = 0;
+  Run().fadeDuration = fadeSeconds;
   const auto& clip = controller_->states[static_cast<size_t>(state)].clip;
   size_t tracks = clip ? clip->tracks.size() : 0;
-  fadeFrom_.assign(tracks, Vector3(0, 0, 0));
-  fadeHasFrom_.assign(tracks, false);
+  Run().fadeFrom.assign(tracks, Vector3(0, 0, 0));
+  Run().fadeHasFrom.assign(tracks, false);
   if (!fade || !clip) return;
   // The new state fades in from the pose the objects have now.
-  fading_ = true;
+  Run().fading = true;
   for (size_t k = 0; k < tracks; ++k) {
     Vector3 v;
     if (Read(BindingFor(state, k), clip->tracks[k], v)) {
-      fadeFrom_[k] = v;
-      fadeHasFrom_[k] = true;
+      Run().fadeFrom[k] = v;
+      Run().fadeHasFrom[k] = true;
     }
   }
 }
@@ -322,10 +316,10 @@ void Animator::Enter(int state, float normalizedTime, float fadeSeconds) {
 bool Animator::Holds(size_t transition) const {
   const AnimatorTransition& t = controller_->transitions[transition];
   if (t.hasExitTime && normalizedTime() + 1e-5f < t.exitTime) return false;
-  const auto& params = conditionParameter_[transition];
+  const auto& params = Run().conditionParameter[transition];
   for (size_t k = 0; k < t.conditions.size(); ++k) {
     const AnimatorCondition& c = t.conditions[k];
-    const Value& v = values_[static_cast<size_t>(params[k])];
+    const Value& v = Run().values[static_cast<size_t>(params[k])];
     bool isInt =
         controller_->parameters[static_cast<size_t>(params[k])].type == AnimatorParameterType::Int;
     float number = isInt ? static_cast<float>(v.i) : v.f;
@@ -360,18 +354,18 @@ bool Animator::TryTransitions() {
   // Any-state transitions first, then the current state's own, each in data order.
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < transitions.size(); ++i) {
-      bool any = transitionFrom_[i] < 0;
-      if (pass == 0 ? !any : (any || transitionFrom_[i] != state_)) continue;
+      bool any = Run().transitionFrom[i] < 0;
+      if (pass == 0 ? !any : (any || Run().transitionFrom[i] != Run().state)) continue;
       if (!Holds(i)) continue;
       const AnimatorTransition& t = transitions[i];
       // The state being left shows its pose at this time first, so that a clip that
       // played to its exit time ends on its last keys.
       ApplyPose();
       for (size_t k = 0; k < t.conditions.size(); ++k) {
-        size_t p = static_cast<size_t>(conditionParameter_[i][k]);
-        if (controller_->parameters[p].type == AnimatorParameterType::Trigger) values_[p].b = false;
+        size_t p = static_cast<size_t>(Run().conditionParameter[i][k]);
+        if (controller_->parameters[p].type == AnimatorParameterType::Trigger) Run().values[p].b = false;
       }
-      Enter(transitionTo_[i], 0, t.duration);
+      Enter(Run().transitionTo[i], 0, t.duration);
       return true;
     }
   }
@@ -379,38 +373,38 @@ bool Animator::TryTransitions() {
 }
 
 void Animator::ApplyPose() {
-  const auto& clip = controller_->states[static_cast<size_t>(state_)].clip;
+  const auto& clip = controller_->states[static_cast<size_t>(Run().state)].clip;
   if (!clip) return;
   float length = clip->Length();
-  float t = stateTime_;
+  float t = Run().stateTime;
   if (length > 0)
     t = clip->loop ? std::fmod(std::max(0.0f, t), length) : std::clamp(t, 0.0f, length);
   float w = 1;
-  if (fading_) {
-    w = fadeDuration_ > 0 ? std::min(1.0f, fadeElapsed_ / fadeDuration_) : 1.0f;
-    if (w >= 1) fading_ = false;
+  if (Run().fading) {
+    w = Run().fadeDuration > 0 ? std::min(1.0f, Run().fadeElapsed / Run().fadeDuration) : 1.0f;
+    if (w >= 1) Run().fading = false;
   }
   for (size_t k = 0; k < clip->tracks.size(); ++k) {
     const ClipTrack& track = clip->tracks[k];
-    Binding& b = BindingFor(state_, k);
+    Binding& b = BindingFor(Run().state, k);
     Vector3 value = track.Sample(t);
-    if (w < 1 && fadeHasFrom_[k]) {
+    if (w < 1 && Run().fadeHasFrom[k]) {
       if (track.property == ClipProperty::LocalRotation) {
-        Quaternion q = glm::slerp(Math::Euler(fadeFrom_[k]), Math::Euler(value), w);
+        Quaternion q = glm::slerp(Math::Euler(Run().fadeFrom[k]), Math::Euler(value), w);
         Write(b, track, value, &q);
         continue;
       }
-      value = fadeFrom_[k] + (value - fadeFrom_[k]) * w;
+      value = Run().fadeFrom[k] + (value - Run().fadeFrom[k]) * w;
     }
     Write(b, track, value, nullptr);
   }
 }
 
 void Animator::Advance(float seconds) {
-  if (!controller_ || state_ < 0) return;
+  if (!controller_ || Run().state < 0) return;
   float step = seconds * speed;
-  stateTime_ += step * StateSpeed(state_);
-  if (fading_) fadeElapsed_ += step;
+  Run().stateTime += step * StateSpeed(Run().state);
+  if (Run().fading) Run().fadeElapsed += step;
   TryTransitions();
   ApplyPose();
 }

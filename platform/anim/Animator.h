@@ -13,6 +13,7 @@
 #include "platform/anim/AnimatorControllerAsset.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Transient.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
@@ -25,9 +26,8 @@ class Animator : public Component {
  public:
   Animator() = default;
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
-  // A copy runs the same controller from its default state.
-  Animator(const Animator& other);
-  Animator& operator=(const Animator& other);
+  // A copy (and an assigned animator) runs the same controller from its default state:
+  // what it plays is worked out on first use (see Playback).
 
   const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
   // A controller that fails its check is refused with an error naming this object and
@@ -66,7 +66,7 @@ class Animator : public Component {
   std::string_view currentStateName() const;
   // Time in the current state divided by its clip length (grows past 1 unless looping).
   float normalizedTime() const;
-  bool IsInTransition() const { return fading_; }
+  bool IsInTransition() const { return Run().fading; }
 
   // Advances by `seconds` of game time and applies the pose (the animator system calls
   // it every frame).
@@ -94,7 +94,7 @@ class Animator : public Component {
   int FindParameter(std::string_view name, AnimatorParameterType type,
                     std::string_view operation) const;
   int FindState(std::string_view name) const;
-  void Compile();
+  void Compile() const;
   void Enter(int state, float normalizedTime, float fadeSeconds);
   bool TryTransitions();
   bool Holds(size_t transition) const;
@@ -107,20 +107,30 @@ class Animator : public Component {
   void LogOnce(const std::string& key, const std::string& message) const;
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<Value> values_;
-  std::vector<int> transitionFrom_;  // state index, -1 for any state
-  std::vector<int> transitionTo_;
-  std::vector<std::vector<int>> conditionParameter_;
-  std::vector<size_t> bindingBase_;  // first binding of each state
-  std::vector<Binding> bindings_;
-  int state_ = -1;
-  float stateTime_ = 0;  // seconds into the current state, speed applied
-  bool fading_ = false;
-  float fadeElapsed_ = 0;
-  float fadeDuration_ = 0;
-  std::vector<Vector3> fadeFrom_;  // per track of the current state, the pose at entry
-  std::vector<bool> fadeHasFrom_;
-  mutable std::vector<std::string> reported_;
+
+  // Everything worked out from the controller and everything played: run-time state that
+  // no copy takes, built on first use for the controller in place.
+  struct Playback {
+    std::weak_ptr<const AnimatorController> builtFor;  // empty until built
+    std::vector<Value> values;
+    std::vector<int> transitionFrom;  // state index, -1 for any state
+    std::vector<int> transitionTo;
+    std::vector<std::vector<int>> conditionParameter;
+    std::vector<size_t> bindingBase;  // first binding of each state
+    std::vector<Binding> bindings;
+    int state = -1;
+    float stateTime = 0;  // seconds into the current state, speed applied
+    bool fading = false;
+    float fadeElapsed = 0;
+    float fadeDuration = 0;
+    std::vector<Vector3> fadeFrom;  // per track of the current state, the pose at entry
+    std::vector<bool> fadeHasFrom;
+    std::vector<std::string> reported;
+  };
+  // The playback of the current controller, built (in its default state) when it was built
+  // for none or for another controller.
+  Playback& Run() const;
+  mutable Transient<Playback> run_;
 };
 
 }  // namespace Platform

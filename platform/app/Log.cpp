@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
 
 namespace Platform {
 namespace {
@@ -36,12 +37,18 @@ void ConsoleSink::Write(LogLevel level, std::string_view message) {
                message.data());
 }
 
-FileSink::FileSink(const std::string& path) : out_(path, std::ios::app) {}
+FileSink::FileSink(const std::string& path)
+    : out_(std::make_unique<std::ofstream>(path, std::ios::app)) {}
+
+FileSink::~FileSink() = default;
+
+bool FileSink::IsOpen() const { return out_->is_open(); }
 
 void FileSink::Write(LogLevel level, std::string_view message) {
-  if (!out_) return;
-  out_ << LogLevelName(level) << ": " << message << '\n';
-  out_.flush();
+  std::ofstream& out = *out_;
+  if (!out) return;
+  out << LogLevelName(level) << ": " << message << '\n';
+  out.flush();
 }
 
 void CapturingSink::Write(LogLevel level, std::string_view message) {

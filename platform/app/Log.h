@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,11 +32,13 @@ class ConsoleSink final : public LogSink {
 class FileSink final : public LogSink {
  public:
   explicit FileSink(const std::string& path);
-  bool IsOpen() const { return out_.is_open(); }
+  ~FileSink() override;
+  bool IsOpen() const;
   void Write(LogLevel level, std::string_view message) override;
 
  private:
-  std::ofstream out_;
+  // Held apart so that the log's header stays free of the stream library.
+  std::unique_ptr<std::ofstream> out_;
 };
 
 struct LogEntry {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/app/Math.h"
+
 namespace Platform {
 namespace {
 

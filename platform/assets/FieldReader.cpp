@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/app/Math.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/DidYouMean.h"
 #include "platform/assets/FieldChecks.h"
+#include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/PersistentCallbacks.h"
 #include "platform/assets/TypeRegistry.h"
 

@@ -4,8 +4,8 @@
 // (structs with Reflect), Ref<T> and PersistentCallbacks<...> (see PersistentCallbacks.h).
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,16 +13,21 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/app/Math.h"
-#include "platform/assets/DataAsset.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/FieldType.h"
-#include "platform/assets/ObjectTemplate.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
 
 namespace Platform {
+
+// Named here only: what a reference field may point at is told apart by base class, which
+// needs the field's own type complete but not these. The vector, quaternion and colour
+// field types are defined with the maths library in FieldTypeOf.cpp.
+class Component;
+class DataAsset;
+class ObjectTemplate;
+class SceneObject;
 
 // One member of an enum's name table. An enum used as a field declares its table next
 // to itself, found by argument-dependent lookup:
@@ -152,6 +157,8 @@ class ListFieldTypeOf final : public TypedField<std::vector<T>, SequenceFieldTyp
   }
 };
 
+void SortKeys(std::vector<const std::string*>& keys);
+
 template <class M>
 class MapFieldTypeOf final : public TypedField<M, MapFieldType> {
  public:
@@ -171,7 +178,7 @@ class MapFieldTypeOf final : public TypedField<M, MapFieldType> {
       // Unordered maps are walked in key order so that output is stable.
       std::vector<const std::string*> keys;
       for (auto& entry : map) keys.push_back(&entry.first);
-      std::sort(keys.begin(), keys.end(), [](auto* a, auto* b) { return *a < *b; });
+      SortKeys(keys);
       for (const std::string* key : keys) visit(*key, std::addressof(map.find(*key)->second));
     }
   }
@@ -265,25 +272,23 @@ struct FieldTypeFor<std::string> {
 };
 template <>
 struct FieldTypeFor<Vector2> {
-  static const FieldType& Get() { return detail::Scalar<Vector2>(FieldKind::Vector2, "Vector2"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<Vector3> {
-  static const FieldType& Get() { return detail::Scalar<Vector3>(FieldKind::Vector3, "Vector3"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<Vector4> {
-  static const FieldType& Get() { return detail::Scalar<Vector4>(FieldKind::Vector4, "Vector4"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<Quaternion> {
-  static const FieldType& Get() {
-    return detail::Scalar<Quaternion>(FieldKind::Quaternion, "Quaternion");
-  }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<Color> {
-  static const FieldType& Get() { return detail::Scalar<Color>(FieldKind::Color, "Color"); }
+  static const FieldType& Get();
 };
 
 template <class E>

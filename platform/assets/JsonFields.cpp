@@ -1,6 +1,8 @@
 // The JSON writer: the inverse of FieldReader for every kind of field.
 #include "platform/assets/JsonFields.h"
 
+#include "platform/app/Math.h"
+#include "platform/assets/DataAsset.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/PersistentCallbacks.h"
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/app/Math.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/DidYouMean.h"
 #include "platform/assets/FieldChecks.h"

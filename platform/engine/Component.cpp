@@ -37,6 +37,11 @@ std::string_view Component::GetTypeName() const {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+const std::vector<std::unique_ptr<Component>>& Component::SiblingComponents() const {
+  static const std::vector<std::unique_ptr<Component>> none;
+  return owner_ ? owner_->components() : none;
+}
+
 bool Component::isLeaving() const {
   if (leaving_ || destroying_) return true;
   for (const SceneObject* o = owner_; o; o = o->parent_) {

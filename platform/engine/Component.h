@@ -41,6 +41,8 @@ class Component : public Object {
   // Enabled, on an object that is active in the hierarchy, and its OnEnable delivered.
   bool isActiveAndEnabled() const { return enabledState_; }
 
+  // The first component of type T (or derived) on this component's scene object, as
+  // SceneObject::GetComponent finds it; needs no more than this header.
   template <class T>
   T* GetComponent() const;
 
@@ -97,6 +99,9 @@ class Component : public Object {
   template <class T>
   friend T* ComponentCast(Component* component);
 
+  // The owner's components, none when there is no owner.
+  const std::vector<std::unique_ptr<Component>>& SiblingComponents() const;
+
   SceneObject* owner_ = nullptr;
   CloneFunction clone_ = nullptr;
   EnableScoped* scoped_ = nullptr;  // enable-scoped members, in declaration order
@@ -114,5 +119,14 @@ class Component : public Object {
   bool baseUpdate_ = false;      // Update is the empty base one: the pass skips it
   bool baseLateUpdate_ = false;  // likewise LateUpdate
 };
+
+template <class T>
+T* Component::GetComponent() const {
+  for (const auto& c : SiblingComponents()) {
+    if (c->destroying_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
 
 }  // namespace Platform

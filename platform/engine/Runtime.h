@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Callbacks.h"
 #include "platform/engine/FrameSystem.h"
 #include "platform/engine/Ref.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/RuntimeDetail.h"
 

@@ -168,9 +168,4 @@ T* SceneObject::GetComponentInParent() const {
   return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-  return owner_ ? owner_->GetComponent<T>() : nullptr;
-}
-
 }  // namespace Platform

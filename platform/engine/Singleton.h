@@ -11,7 +11,10 @@
 #include "platform/app/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+class SceneObject;
+}  // namespace Platform
 
 namespace Platform {
 

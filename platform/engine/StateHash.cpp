@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/Random.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 
 namespace Platform {

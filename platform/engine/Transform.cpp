@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -16,7 +17,39 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
   return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
 }
 
+Vector4 Pack(const Quaternion& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+
 }  // namespace
+
+Quaternion Transform::localRotation() const {
+  return Quaternion(localRotation_.w, localRotation_.x, localRotation_.y, localRotation_.z);
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  localRotation_ = Pack(glm::normalize(q));
+  MarkChanged();
+}
+
+Vector3 Transform::localEulerAngles() const { return Math::EulerAngles(localRotation()); }
+
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+  localRotation_ = Pack(Math::Euler(degrees));
+  MarkChanged();
+}
+
+Vector3 Transform::eulerAngles() const { return Math::EulerAngles(rotation()); }
+void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
+
+Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
+Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
+
+Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+  return glm::inverse(rotation()) * world;
+}
 
 Transform* Transform::parent() const {
   return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
@@ -35,12 +68,12 @@ void Transform::SetPosition(const Vector3& world) {
 
 Quaternion Transform::rotation() const {
   const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  return p ? p->rotation() * localRotation() : localRotation();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
   const Transform* p = parent();
-  localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  localRotation_ = Pack(glm::normalize(p ? glm::inverse(p->rotation()) * world : world));
   MarkChanged();
 }
 
@@ -67,14 +100,14 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
   Quaternion q = Math::Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
-    SetLocalRotation(localRotation_ * q);
+    SetLocalRotation(localRotation() * q);
   } else {
     SetRotation(q * rotation());
   }
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-  Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+  Vector3 inParent = localPosition_ + localRotation() * (localScale_ * local);
   const Transform* p = parent();
   return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -82,11 +115,11 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   const Transform* p = parent();
   Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
-  return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
+  return SafeDivide(glm::inverse(localRotation()) * (inParent - localPosition_), localScale_);
 }
 
 Vector3 Transform::TransformVector(const Vector3& local) const {
-  Vector3 inParent = localRotation_ * (localScale_ * local);
+  Vector3 inParent = localRotation() * (localScale_ * local);
   const Transform* p = parent();
   return p ? p->TransformVector(inParent) : inParent;
 }
@@ -94,11 +127,11 @@ Vector3 Transform::TransformVector(const Vector3& local) const {
 Vector3 Transform::InverseTransformVector(const Vector3& world) const {
   const Transform* p = parent();
   Vector3 inParent = p ? p->InverseTransformVector(world) : world;
-  return SafeDivide(glm::inverse(localRotation_) * inParent, localScale_);
+  return SafeDivide(glm::inverse(localRotation()) * inParent, localScale_);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = glm::translate(Matrix4x4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+  Matrix4x4 local = glm::translate(Matrix4x4(1), localPosition_) * glm::mat4_cast(localRotation()) *
                     glm::scale(Matrix4x4(1), localScale_);
   const Transform* p = parent();
   return p ? p->localToWorldMatrix() * local : local;

@@ -1,11 +1,13 @@
 // The pose of a scene object: local position / rotation / scale relative to its
-// parent, and the world pose derived from the chain of parents.
+// parent, and the world pose derived from the chain of parents. Rotations are read and
+// written by value, so that this header needs the vector types only (see MathTypes.h);
+// code that works with the quaternions includes Math.h.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform {
 
@@ -26,36 +28,30 @@ class Transform {
     localPosition_ = p;
     MarkChanged();
   }
-  const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(q);
-    MarkChanged();
-  }
+  Quaternion localRotation() const;
+  void SetLocalRotation(const Quaternion& q);
   const Vector3& localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkChanged();
   }
-  Vector3 localEulerAngles() const { return Math::EulerAngles(localRotation_); }
-  void SetLocalEulerAngles(const Vector3& degrees) {
-    localRotation_ = Math::Euler(degrees);
-    MarkChanged();
-  }
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& degrees);
 
   Vector3 position() const;
   void SetPosition(const Vector3& world);
   Quaternion rotation() const;
   void SetRotation(const Quaternion& world);
-  Vector3 eulerAngles() const { return Math::EulerAngles(rotation()); }
-  void SetEulerAngles(const Vector3& degrees) { SetRotation(Math::Euler(degrees)); }
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(const Vector3& degrees);
   // The world scale as the product of the scales up the chain (exact without skew).
   Vector3 lossyScale() const;
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
-  Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
-  Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
-  Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+  Vector3 forward() const;
+  Vector3 up() const;
+  Vector3 right() const;
 
   // Moves by a distance along the object's own axes (Self) or the world axes.
   void Translate(const Vector3& translation, Space relativeTo = Space::Self);
@@ -64,10 +60,8 @@ class Transform {
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
   // Directions ignore scale; vectors include it.
-  Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(const Vector3& world) const {
-    return glm::inverse(rotation()) * world;
-  }
+  Vector3 TransformDirection(const Vector3& local) const;
+  Vector3 InverseTransformDirection(const Vector3& world) const;
   Vector3 TransformVector(const Vector3& local) const;
   Vector3 InverseTransformVector(const Vector3& world) const;
   Matrix4x4 localToWorldMatrix() const;
@@ -103,7 +97,8 @@ class Transform {
  private:
   SceneObject* owner_;
   Vector3 localPosition_{0, 0, 0};
-  Quaternion localRotation_{1, 0, 0, 0};
+  // The local rotation's quaternion as x, y, z, w.
+  Vector4 localRotation_{0, 0, 0, 1};
   Vector3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
   static inline uint64_t changes_ = 0;

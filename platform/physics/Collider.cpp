@@ -1,6 +1,7 @@
 // Collider membership in the physics world and the rigid body it moves with.
 #include "platform/physics/Collider.h"
 
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"

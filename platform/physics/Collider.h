@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Transient.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace Platform {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/app/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
 #include "platform/physics/Physics.h"

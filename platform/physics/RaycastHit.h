@@ -1,7 +1,7 @@
 // RaycastHit: where a ray met a collider.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform {
 

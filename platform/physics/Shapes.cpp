@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/Math.h"
+
 namespace Platform::Shapes {
 
 void UpdateBounds(Volume& v) {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform::Shapes {
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/RenderWorld.h"
 

@@ -1,7 +1,7 @@
 // Camera: the point of view the renderer draws from, with the matrices it needs.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 

@@ -1,6 +1,7 @@
 // The directional light and its registration with the render world.
 #include "platform/render/Light.h"
 
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/RenderWorld.h"
 

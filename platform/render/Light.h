@@ -1,7 +1,7 @@
 // Light: the scene's directional light, shining along its object's forward axis.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 
 namespace Platform {

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/app/Math.h"
+
 namespace Platform {
 namespace {
 
@@ -134,32 +136,8 @@ uint64_t Mesh::NextId() {
   return next++;
 }
 
-Mesh::Mesh(const Mesh& other)
-    : name_(other.name_),
-      positions_(other.positions_),
-      normals_(other.normals_),
-      uvs_(other.uvs_),
-      indices_(other.indices_),
-      blendShapes_(other.blendShapes_),
-      boundsMin_(other.boundsMin_),
-      boundsMax_(other.boundsMax_) {}
-
-Mesh& Mesh::operator=(const Mesh& other) {
-  if (this == &other) return *this;
-  name_ = other.name_;
-  positions_ = other.positions_;
-  normals_ = other.normals_;
-  uvs_ = other.uvs_;
-  indices_ = other.indices_;
-  blendShapes_ = other.blendShapes_;
-  boundsMin_ = other.boundsMin_;
-  boundsMax_ = other.boundsMax_;
-  Touch();
-  return *this;
-}
-
 void Mesh::Touch() {
-  ++version_;
+  ++identity_.version;
 }
 
 Mesh Mesh::CreatePrimitive(PrimitiveType type) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/FieldTypeOf.h"
 
 namespace Platform {
@@ -38,11 +38,8 @@ class Mesh {
  public:
   Mesh() = default;
   explicit Mesh(std::string name) : name_(std::move(name)) {}
-  // A copy is new geometry with an id of its own.
-  Mesh(const Mesh& other);
-  Mesh& operator=(const Mesh& other);
-  Mesh(Mesh&&) = default;
-  Mesh& operator=(Mesh&&) = default;
+  // A copy is new geometry with an id of its own; an assigned mesh keeps its id and counts
+  // the assignment as an edit (see Identity). Moves carry the id along.
 
   // Builds a primitive; every call returns new geometry.
   static Mesh CreatePrimitive(PrimitiveType type);
@@ -52,9 +49,9 @@ class Mesh {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   // Unique for the run, so that a renderer can key its GPU buffers on it.
-  uint64_t id() const { return id_; }
+  uint64_t id() const { return identity_.id; }
   // Changes on every edit of the geometry or blend shapes.
-  uint64_t version() const { return version_; }
+  uint64_t version() const { return identity_.version; }
 
   // Positions, normals and uvs are per vertex; indices are triangles that wind
   // clockwise when seen from outside in the engine's left-handed frame. Rejects (with
@@ -93,9 +90,24 @@ class Mesh {
  private:
   void Touch();
 
+  // The id and edit count, the one part of a mesh that a copy does not take: a copy draws
+  // a new id, an assignment keeps the target's and bumps its version, so that the
+  // compiler's copy and assignment of everything else are the mesh's own.
+  struct Identity {
+    uint64_t id = NextId();
+    uint64_t version = 1;
+    Identity() = default;
+    Identity(const Identity&) {}
+    Identity& operator=(const Identity&) {
+      ++version;
+      return *this;
+    }
+    Identity(Identity&&) = default;
+    Identity& operator=(Identity&&) = default;
+  };
+
   std::string name_ = "Mesh";
-  uint64_t id_ = NextId();
-  uint64_t version_ = 1;
+  Identity identity_;
   std::vector<Vector3> positions_;
   std::vector<Vector3> normals_;
   std::vector<Vector2> uvs_;

@@ -2,6 +2,7 @@
 #include "platform/render/MeshAsset.h"
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 
 namespace Platform {
 

@@ -3,6 +3,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/render/RenderWorld.h"
 
@@ -56,26 +57,22 @@ MeshRenderer::MeshRenderer(PrimitiveType primitive, std::shared_ptr<Material> ma
   if (material) SetSharedMaterial(std::move(material));
 }
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Component(other),
-      primitive(other.primitive),
-      blendShapes(other.blendShapes),
-      meshAsset(other.meshAsset),
-      materialData(other.materialData),
-      mesh_(other.mesh_),
-      materials_(other.materials_),
-      instanced_(other.materials_.size(), false) {}
+bool MeshRenderer::OwnsMaterial(size_t i) const {
+  if (i >= materials_.size() || !materials_[i]) return false;
+  for (const auto& made : *instanced_) {
+    if (made.lock() == materials_[i]) return true;
+  }
+  return false;
+}
 
-MeshRenderer& MeshRenderer::operator=(const MeshRenderer& other) {
-  Component::operator=(other);
-  primitive = other.primitive;
-  blendShapes = other.blendShapes;
-  meshAsset = other.meshAsset;
-  materialData = other.materialData;
-  mesh_ = other.mesh_;
-  materials_ = other.materials_;
-  instanced_.assign(materials_.size(), false);
-  return *this;
+std::shared_ptr<Material>& MeshRenderer::Instance(size_t i) {
+  if (!OwnsMaterial(i)) {
+    materials_[i] =
+        materials_[i] ? std::make_shared<Material>(*materials_[i]) : std::make_shared<Material>();
+    std::erase_if(*instanced_, [](const auto& made) { return made.expired(); });
+    instanced_->push_back(materials_[i]);
+  }
+  return materials_[i];
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
@@ -84,42 +81,27 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
   materials_ = std::move(materials);
-  instanced_.assign(materials_.size(), false);
+  instanced_->clear();
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  // Given from outside, so shared even when this renderer once made the same one.
   if (materials_.empty()) {
     materials_.push_back(std::move(material));
-    instanced_.push_back(false);
   } else {
     materials_[0] = std::move(material);
-    instanced_[0] = false;
   }
+  std::erase_if(*instanced_, [&](const auto& made) { return made.lock() == materials_[0]; });
 }
 
 Material& MeshRenderer::material() {
-  if (materials_.empty()) {
-    materials_.push_back(std::make_shared<Material>());
-    instanced_.push_back(true);
-  }
-  if (!instanced_[0] || !materials_[0]) {
-    materials_[0] =
-        materials_[0] ? std::make_shared<Material>(*materials_[0]) : std::make_shared<Material>();
-    instanced_[0] = true;
-  }
-  return *materials_[0];
+  if (materials_.empty()) materials_.emplace_back();
+  return *Instance(0);
 }
 
 std::vector<Material*> MeshRenderer::materials() {
   std::vector<Material*> out;
-  for (size_t i = 0; i < materials_.size(); ++i) {
-    if (!instanced_[i] || !materials_[i]) {
-      materials_[i] =
-          materials_[i] ? std::make_shared<Material>(*materials_[i]) : std::make_shared<Material>();
-      instanced_[i] = true;
-    }
-    out.push_back(materials_[i].get());
-  }
+  for (size_t i = 0; i < materials_.size(); ++i) out.push_back(Instance(i).get());
   return out;
 }
 
@@ -197,7 +179,7 @@ void MeshRenderer::EngineOnCreate() {
   }
   // Built here, so they are this renderer's own: material() edits them in place.
   SetSharedMaterials(std::move(built));
-  instanced_.assign(materials_.size(), true);
+  for (const auto& made : materials_) instanced_->push_back(made);
 }
 
 void MeshRenderer::OnEnable() {

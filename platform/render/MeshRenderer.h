@@ -10,6 +10,7 @@
 
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Transient.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshAsset.h"
@@ -30,9 +31,8 @@ class MeshRenderer : public Component {
   MeshRenderer() = default;
   explicit MeshRenderer(PrimitiveType primitive, std::shared_ptr<Material> material = nullptr);
   // A copy shares the original's meshes and materials; a material instanced by the
-  // original is shared too, and the copy instances its own on first `material()`.
-  MeshRenderer(const MeshRenderer& other);
-  MeshRenderer& operator=(const MeshRenderer& other);
+  // original is shared too, and the copy instances its own on first `material()` (which
+  // materials a renderer made itself is run-time state that no copy takes).
 
   const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
   virtual void SetMesh(std::shared_ptr<const Mesh> mesh);
@@ -112,7 +112,14 @@ class MeshRenderer : public Component {
 
  private:
   std::vector<std::shared_ptr<Material>> materials_;
-  std::vector<bool> instanced_;  // per slot: this renderer made the copy itself
+  // Whether slot `i` holds a material this renderer made itself (and may edit in place).
+  bool OwnsMaterial(size_t i) const;
+  std::shared_ptr<Material>& Instance(size_t i);
+
+  // The materials this renderer made. Weak, so that one it has let go of can never be
+  // taken for another that reuses its address; Transient, so that no copy (and no
+  // assignment) believes it made the original's.
+  Transient<std::vector<std::weak_ptr<const Material>>> instanced_;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 // The do-nothing renderer: counts frames and what they listed.
 #include "platform/render/NullRenderer.h"
 
+#include "platform/app/Math.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/RenderWorld.h"
 

@@ -2,7 +2,7 @@
 // distance fog.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform {
 

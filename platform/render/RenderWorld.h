@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"

@@ -1,6 +1,7 @@
 // World-space text labels and their registration with the render world.
 #include "platform/render/TextLabel.h"
 
+#include "platform/app/Math.h"
 #include "platform/render/RenderWorld.h"
 
 namespace Platform {

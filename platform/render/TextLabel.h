@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 

@@ -7,7 +7,7 @@
 //   DOMoveX(ball.transform(), 5, 0.5f).SetLink(this).OnComplete(this, &Thrower::Landed);
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/tween/Tween.h"
 
 namespace Platform {

@@ -110,10 +110,17 @@ Tween TweenSystem::Create(Kind kind, const Object* target, float duration) {
   r.duration = duration;
   r.ease = kind == Kind::Sequence ? Ease::Linear : Ease::Unset;
   if (target) r.target = target->handle();
-  if (kind != Kind::Float && kind != Kind::Sequence) r.subject = r.target;
+  if (kind == Kind::Transform) r.subject = r.target;
   if (active_.size() == active_.capacity()) active_.reserve(active_.size() * 2 + 16);
   active_.push_back({i, generation});
   return Tween(serial_, i, generation);
+}
+
+Tween TweenSystem::Create(const TweenDetail::TransformTweenKind& kind, const Object& target,
+                         float duration) {
+  Tween t = Create(Kind::Transform, &target, duration);
+  records_[t.index_].transformKind = &kind;
+  return t;
 }
 
 Sequence TweenSystem::CreateSequence() {
@@ -192,7 +199,7 @@ void TweenSystem::Step(FramePhase phase) {
     const double step = r.ignoreTimeScale ? unscaled : scaled;
     // The common case inline: a plain transform tween in the middle of its only round.
     if (r.phase == Phase::Playing && !r.hasCold && !r.link && r.loops == 1 &&
-        r.kind != Kind::Float && r.kind != Kind::Sequence) {
+        r.kind == Kind::Transform) {
       const double time = r.elapsed + step;
       if (step > 0 && time + kSlack < r.duration) {
         Transform* t = TransformOf(r.subject);
@@ -200,11 +207,7 @@ void TweenSystem::Step(FramePhase phase) {
           r.elapsed = time;
           const float u = static_cast<float>(time) * r.inverse;
           const float eased = FastEase(r, u);
-          if (r.kind == Kind::Move && !r.snapping) {
-            SetWorldPosition(*t, Mix(V3(r.from), V3(r.to), eased));
-          } else {
-            ApplyToTransform(r, *t, eased);
-          }
+          r.transformKind->apply(r, *t, eased);
           continue;
         }
       }
@@ -328,7 +331,7 @@ bool TweenSystem::Start(uint32_t index) {
   Record& r = records_[index];
   r.started = true;
   Transform* t = nullptr;
-  if (r.kind != Kind::Float && r.kind != Kind::Sequence) {
+  if (r.kind == Kind::Transform) {
     t = TransformOf(r.subject);
     if (!t) {
       Kill(index, false);
@@ -361,50 +364,15 @@ bool TweenSystem::Start(uint32_t index) {
       distance = std::abs(rf.to.x - from);
       break;
     }
-    case Kind::Move:
-    case Kind::Jump:
-    case Kind::LocalMove:
-    case Kind::LocalJump:
-    case Kind::Scale:
-    case Kind::PunchScale: {
-      Vector3 from = r.kind == Kind::Move || r.kind == Kind::Jump            ? t->position()
-                     : (r.kind == Kind::Scale || r.kind == Kind::PunchScale) ? t->localScale()
-                                                                             : t->localPosition();
-      r.from = V4(from);
-      if (r.relative && r.kind != Kind::PunchScale) r.to = V4(V3(r.to) + from);
-      distance = glm::length(V3(r.to) - from);
+    case Kind::Transform:
+      distance = r.transformKind->start(r, *t);
       break;
-    }
-    case Kind::MoveAxis:
-    case Kind::LocalMoveAxis: {
-      Vector3 p = r.kind == Kind::MoveAxis ? t->position() : t->localPosition();
-      r.from.x = p[r.axis];
-      if (r.relative) r.to.x += r.from.x;
-      distance = std::abs(r.to.x - r.from.x);
-      break;
-    }
-    case Kind::Rotate:
-    case Kind::LocalRotate: {
-      Quaternion from = r.kind == Kind::Rotate ? t->rotation() : t->localRotation();
-      r.from = V4(from);
-      if (r.relative) r.to = V4(from * Q(r.to));
-      distance = Math::Angle(from, Q(r.to));
-      break;
-    }
-    case Kind::RotateEuler:
-    case Kind::LocalRotateEuler: {
-      Vector3 from = r.kind == Kind::RotateEuler ? t->eulerAngles() : t->localEulerAngles();
-      r.from = V4(from);
-      if (r.relative) r.to = V4(V3(r.to) + from);
-      Vector3 d = V3(r.to) - from;
-      distance = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
-      break;
-    }
     case Kind::Sequence:
       break;
   }
   Record& rs = records_[index];
-  if (rs.speedBased && rs.kind != Kind::Sequence && rs.kind != Kind::PunchScale) {
+  if (rs.speedBased && rs.kind != Kind::Sequence &&
+      (rs.kind != Kind::Transform || rs.transformKind->speedBased)) {
     float speed = rs.duration;
     rs.duration = speed > 0 ? distance / speed : 0;
     rs.speedBased = false;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Runtime.h"
 #include "platform/tween/Sequence.h"
@@ -23,21 +23,24 @@ class Transform;
 
 namespace TweenDetail {
 
-enum class Kind : uint8_t {
-  Float,
-  Move,
-  LocalMove,
-  MoveAxis,
-  LocalMoveAxis,
-  Jump,
-  LocalJump,
-  Rotate,
-  LocalRotate,
-  RotateEuler,
-  LocalRotateEuler,
-  Scale,
-  PunchScale,
-  Sequence,
+// What a tween is to the system: a value through a setter, a transform tween (whose
+// TransformTweenKind says what it reads and writes) or a sequence of others.
+enum class Kind : uint8_t { Float, Transform, Sequence };
+
+struct Record;
+
+// One kind of transform tween (move, jump, rotate, punch, ...). Each is defined next to the
+// shortcut that makes it (TransformTweens.cpp) and handed to TweenSystem::Create, so a new
+// kind is one more of these and the system stays as it is.
+struct TransformTweenKind {
+  // Reads the start value from the transform into r.from, turns a relative end into an
+  // absolute one and returns the distance covered (what a speed-based tween divides by its
+  // speed).
+  float (*start)(Record& r, const Transform& t) = nullptr;
+  // Writes the value at eased time fraction `e`.
+  void (*apply)(const Record& r, Transform& t, float e) = nullptr;
+  // False where speed has no meaning (a punch returns to where it began).
+  bool speedBased = true;
 };
 
 enum class Phase : uint8_t {
@@ -54,6 +57,7 @@ struct Record {
   uint32_t generation = 1;
   Kind kind = Kind::Float;
   Phase phase = Phase::Free;
+  const TransformTweenKind* transformKind = nullptr;  // set for Kind::Transform
   Ease ease = Ease::Unset;
   LoopType loopType = LoopType::Restart;
   uint8_t axis = 0;  // 0, 1, 2 for x, y, z
@@ -139,8 +143,11 @@ class TweenSystem final : public FrameSystem {
   // ---- Used by the tween handles and the shortcut functions. ----
   using Record = TweenDetail::Record;
   using Kind = TweenDetail::Kind;
-  // A new playing tween with the defaults; its record is filled by the caller.
+  // A new playing tween with the defaults; its record is filled by the caller. A transform
+  // tween is made with its kind (which must outlive the tween: a static), `target` being
+  // the scene object whose transform it writes.
   Tween Create(Kind kind, const Object* target, float duration);
+  Tween Create(const TweenDetail::TransformTweenKind& kind, const Object& target, float duration);
   Sequence CreateSequence();
   // The record behind a handle, null when the handle is stale.
   Record* Get(const Tween& tween);
@@ -176,7 +183,6 @@ class TweenSystem final : public FrameSystem {
   // Moves the tween to `time` seconds (clamped to its total) and writes its value.
   void SetTime(uint32_t index, double time);
   void Apply(uint32_t index, float eased);
-  static void ApplyToTransform(const Record& r, Transform& t, float eased);
   float FastEase(const Record& r, float u) const;
   void AdvanceSequence(uint32_t index, double time);
   void Finish(uint32_t index);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Component.h"
 
 namespace Platform {

@@ -1,6 +1,7 @@
 // The combined effect of the canvas groups above an object.
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/app/Math.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/SceneObject.h"
 

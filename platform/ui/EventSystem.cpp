@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/app/Math.h"
 #include "platform/engine/Errors.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"

@@ -3,7 +3,7 @@
 // pointer hit-tests while raycastTarget is on.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/Rect.h"
 

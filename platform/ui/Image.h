@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/app/Math.h"
 #include "platform/assets/FieldTypeOf.h"
 #include "platform/ui/Graphic.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 

@@ -1,7 +1,7 @@
 // An axis-aligned rectangle: position of its lower-left corner and its size.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform {
 

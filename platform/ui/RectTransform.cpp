@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/app/Math.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"

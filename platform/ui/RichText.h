@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 
 namespace Platform {
 

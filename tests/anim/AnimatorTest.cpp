@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/anim/Animator.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/support/EngineFixture.h"
@@ -89,6 +90,26 @@ TEST_F(AnimatorTest, ATriggerPlaysTheClipOnceAndTheExitTimeReturnsToIdle) {
   EXPECT_NEAR(Pitch(), 0, 1e-3f);
   Frame(30);
   EXPECT_EQ(animator->currentStateName(), "Idle");  // the trigger was used up
+}
+
+TEST_F(AnimatorTest, ACopyPlaysItsOwnObjectsFromTheDefaultState) {
+  animator->SetFloat("Speed", 2);
+  animator->SetTrigger("Shoot");
+  Frame();
+  Frame();
+  ASSERT_EQ(animator->currentStateName(), "Throw");
+
+  SceneObject& copy = Instantiate(root);
+  Animator& other = *copy.GetComponent<Animator>();
+  EXPECT_EQ(other.currentStateName(), "Idle");
+  EXPECT_EQ(other.GetFloat("Speed"), 1) << "parameters start at their defaults";
+  Transform* copyArm = copy.transform().Find("Arm");
+  ASSERT_NE(copyArm, nullptr);
+  copyArm->SetLocalPosition({0, 5, 0});
+  Frame();
+  EXPECT_EQ(copyArm->localPosition(), Vector3(0, 1, 0)) << "the copy poses its own arm";
+  EXPECT_EQ(animator->currentStateName(), "Throw");
+  EXPECT_LT(Pitch(), -1) << "the original's arm goes on with its throw";
 }
 
 TEST_F(AnimatorTest, TheSpeedParameterScalesTheState) {

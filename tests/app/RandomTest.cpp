@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/app/Math.h"
 #include "platform/app/Random.h"
 
 using Platform::Random;

@@ -2,6 +2,7 @@
 // the argument of the invocation, or with none; run-time listeners follow them.
 #include <gtest/gtest.h>
 
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 #include "tools/DataChecks.h"
 

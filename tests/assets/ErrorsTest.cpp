@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/assets/DirectoryAssetSource.h"
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

@@ -3,6 +3,7 @@
 // field's JSON path.
 #include <gtest/gtest.h>
 
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/assets/JsonFields.h"
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

@@ -3,6 +3,7 @@
 // or field name suggests the name it was probably meant to be.
 #include <gtest/gtest.h>
 
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

@@ -2,6 +2,7 @@
 // named subfolder), whether there are none, one or several.
 #include <gtest/gtest.h>
 
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

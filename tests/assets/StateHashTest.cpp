@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/Random.h"
+#include "platform/app/Math.h"
 #include "platform/assets/CloneRemap.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Runtime.h"

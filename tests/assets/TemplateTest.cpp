@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Runtime.h"
+#include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
 
 using namespace Platform;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/app/Math.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/audio/NullMixer.h"

@@ -16,6 +16,7 @@
 #include "core/Utility/DestroyOnInit.h"
 #include "core/Utility/InitActionComponent.h"
 #include "core/Utility/RotateAround.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Transform.h"
 #include "tests/assets/AssetFixture.h"
 

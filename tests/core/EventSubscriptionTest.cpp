@@ -7,6 +7,7 @@
 #include "core/EventBus/EventSubscription.h"
 #include "core/Events/LevelStartEvent.h"
 #include "core/ModuleManagement/ModuleResets.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/EngineFixture.h"
 

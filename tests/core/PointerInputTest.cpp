@@ -120,6 +120,18 @@ TEST_F(PointerInputTest, DisablingWhileHeldEndsThePressForEveryListener) {
   EXPECT_TRUE(journal.empty()) << "the old press stays over";
 }
 
+TEST_F(PointerInputTest, ACopyMadeWhileAFingerIsHeldFollowsNothingAndTellsNoOne) {
+  handler->AddListener(&first);
+  Send({InputEvent::Down(0, {500, 500})});
+  SceneObject& copy = Instantiate(handler->sceneObject());
+  auto* copied = copy.GetComponent<SinglePointerRunnerInputHandler>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FALSE(copied->Input());
+  EXPECT_EQ(copied->ListenerCount(), 0);
+  EXPECT_TRUE(handler->Input());
+  EXPECT_EQ(handler->ListenerCount(), 1);
+}
+
 TEST_F(PointerInputTest, ADestroyedListenerIsSkipped) {
   SceneObject& runner = SceneObject::Create("Runner");
   auto& controller = runner.AddComponent<RunnerController>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Callbacks.h"
+#include "platform/app/Math.h"
 #include "platform/engine/EnableScoped.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Runtime.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Runtime.h"
+#include "platform/app/Math.h"
 #include "tests/engine/Probe.h"
 
 using namespace Platform;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Math.h"
 #include "tests/levels/LevelFixture.h"
 
 using namespace LevelTesting;

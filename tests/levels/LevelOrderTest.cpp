@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/Exceptions/PossibleInfiniteLoopException.h"
 #include "levels/Loaders/RandomStateText.h"
 #include "tests/levels/LevelFixture.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/app/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"

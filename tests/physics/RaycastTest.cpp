@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Runtime.h"
+#include "platform/app/Math.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Shapes.h"

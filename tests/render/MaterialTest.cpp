@@ -65,6 +65,14 @@ TEST_F(RendererMaterialTest, OwnCopiesTintOneRendererAndSharedEditsReachAll) {
   c.material().SetColor("_BaseColor", {0, 0, 1, 1});
   EXPECT_EQ(a.sharedMaterial()->color(), Color(0, 1, 0, 0.5f));
   EXPECT_EQ(c.sharedMaterial()->color(), Color(0, 0, 1, 1));
+
+  // Assignment takes the materials as shared ones too, whatever the target had made.
+  MeshRenderer& d = SceneObject::Create("Other").AddComponent<MeshRenderer>();
+  d.material().SetColor("_BaseColor", {1, 1, 1, 1});
+  d = a;
+  d.material().SetColor("_BaseColor", {1, 1, 0, 1});
+  EXPECT_EQ(a.sharedMaterial()->color(), Color(0, 1, 0, 0.5f));
+  EXPECT_NE(d.sharedMaterial(), a.sharedMaterial());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Runtime.h"
+#include "platform/app/Math.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/support/EngineFixture.h"
@@ -51,7 +52,16 @@ TEST(MeshTest, BadGeometryIsRefusedWithTheReasonAndLeavesTheMeshAlone) {
   EXPECT_EQ(m.vertexCount(), vertices);
   EXPECT_FALSE(m.AddBlendShape({"Key 1", {{0, 0, 0}}, {}}, &error));
   EXPECT_EQ(error, "blend shape 'Key 1': 1 position deltas for 24 vertices");
-  EXPECT_NE(Mesh(m).id(), m.id());  // a copy is new geometry
+  const Mesh copy(m);
+  EXPECT_NE(copy.id(), m.id());  // a copy is new geometry
+  EXPECT_EQ(copy.vertexCount(), m.vertexCount());
+  // Assigning keeps the target's id and counts as an edit, so a cached upload is redone.
+  Mesh target = Mesh::CreatePrimitive(PrimitiveType::Sphere);
+  const uint64_t id = target.id(), version = target.version();
+  target = m;
+  EXPECT_EQ(target.id(), id);
+  EXPECT_GT(target.version(), version);
+  EXPECT_EQ(target.vertexCount(), m.vertexCount());
 }
 
 class SkinnedTest : public Testing::EngineTest {};

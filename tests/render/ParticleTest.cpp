@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Random.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/support/EngineFixture.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/Camera.h"
+#include "platform/app/Math.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"

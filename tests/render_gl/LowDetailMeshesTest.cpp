@@ -2,6 +2,7 @@
 // wound the way the engine's culling expects, and at most half the triangles.
 #include <gtest/gtest.h>
 
+#include "platform/app/Math.h"
 #include "platform/render/gl/LowDetailMeshes.h"
 
 using namespace Platform;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Routine.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenSystem.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/app/Math.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

@@ -2,7 +2,7 @@
 // speed and drives forward at its speed.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeName.h"

@@ -1,6 +1,9 @@
 // Drag steering of the demo player.
 #include "upgrades/Demo/PlayerController.h"
 
+#include "platform/app/Math.h"
+#include "platform/engine/SceneObject.h"
+
 namespace Talvo::Hestor::UpgradeSystem::Demo {
 
 void PlayerController::OnPointerDown(const Platform::PointerEventData& eventData) {

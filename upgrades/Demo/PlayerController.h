@@ -2,7 +2,7 @@
 // element: while the drag is longer than `axis` pixels the player heads that way.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

@@ -2,6 +2,7 @@
 #include "upgrades/Demo/PlayerUpgrades.h"
 
 #include "core/EventBus/EventBus.h"
+#include "platform/engine/SceneObject.h"
 #include "upgrades/Events/ApplyUpgradeEvent.h"
 
 namespace Talvo::Hestor::UpgradeSystem::Demo {

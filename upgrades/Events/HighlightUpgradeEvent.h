@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/Utility/FormattedName.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 
 namespace Talvo::Hestor::UpgradeSystem::Events {

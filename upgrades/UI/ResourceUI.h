@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Callbacks.h"
 #include "platform/engine/Component.h"

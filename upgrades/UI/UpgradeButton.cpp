@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/SceneObject.h"
 #include "upgrades/UpgradeText.h"
 
 namespace Talvo::Hestor::UpgradeSystem::UI {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/app/Math.h"
 #include "platform/render/gl/StbLibraries.h"
 
 namespace Platform {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/app/Math.h"
+
 namespace Platform {
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/CloneRemap.h"
 #include "platform/assets/Json.h"

@@ -7,6 +7,7 @@
 
 #include "game/catapult/Bullet.h"
 #include "game/events/IHittable.h"
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"

@@ -10,6 +10,7 @@
 #include "game/gates/ConveyorBelt.h"
 #include "game/gates/FillingGate.h"
 #include "game/gates/FillingGate2.h"
+#include "platform/app/Math.h"
 #include "tests/game/gates/GatesFixture.h"
 
 using Platform::SceneObject;

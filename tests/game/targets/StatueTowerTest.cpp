@@ -8,6 +8,7 @@
 #include "game/targets/SoundManager.h"
 #include "game/targets/Statue.h"
 #include "game/targets/Tower.h"
+#include "platform/app/Math.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
