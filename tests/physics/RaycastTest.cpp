@@ -200,6 +200,14 @@ TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
          c.transform().Translate({5, 0, 0});
        },
        "Floor", 0.0f},
+      {"back under the ray",
+       [](SceneObject&, SceneObject& c, BoxCollider&) { c.transform().SetPosition({0, 2, -9}); },
+       "Child", 3.5f},
+      {"turned on its side",  // the centre's offset turns toward z, the height is the depth
+       [](SceneObject&, SceneObject& c, BoxCollider&) {
+         c.transform().SetLocalRotation(Math::Euler(90, 0, 0));
+       },
+       "Child", 2.5f},
   };
   for (const Case& c : cases) {
     c.change(holder, child, box);
