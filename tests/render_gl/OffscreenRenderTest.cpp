@@ -79,8 +79,9 @@ class OffscreenRender : public Testing::EngineTest {
         (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2]};
   }
-  // Pixels in a box whose channels are all above `level`.
-  int BrightPixels(int x0, int y0, int x1, int y1, int level) {
+  // Renders a frame and counts the pixels in a box whose red, green and blue pass `keep`.
+  template <typename Keep>
+  int CountPixels(int x0, int y0, int x1, int y1, Keep keep) {
     RenderWorld& world = RenderWorld::Of(runtime());
     world.renderer().Render(world);
     std::vector<uint8_t> rgba;
@@ -91,10 +92,15 @@ class OffscreenRender : public Testing::EngineTest {
       for (int x = x0; x < x1; ++x) {
         size_t i =
             (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-        n += rgba[i] > level && rgba[i + 1] > level && rgba[i + 2] > level;
+        n += keep(rgba[i], rgba[i + 1], rgba[i + 2]);
       }
     }
     return n;
+  }
+  // Pixels in a box whose channels are all above `level`.
+  int BrightPixels(int x0, int y0, int x1, int y1, int level) {
+    return CountPixels(x0, y0, x1, y1,
+                       [level](int r, int g, int b) { return r > level && g > level && b > level; });
   }
 
   std::unique_ptr<WindowHost> host;
@@ -139,18 +145,7 @@ TEST_F(OffscreenRender, WorldLabelsCarryAnOutlineThatReadsOnALightBackground) {
   for (Camera* c : runtime().FindObjectsOfType<Camera>()) c->backgroundColor = {0.95f, 0.95f, 0.95f, 1};
   TextLabel* label = runtime().FindObjectsOfType<TextLabel>().at(0);
   auto darkPixels = [&] {
-    RenderWorld& world = RenderWorld::Of(runtime());
-    world.renderer().Render(world);
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    host->renderer().ReadPixels(rgba, w, h);
-    int n = 0;
-    for (int y = 560; y < 720; ++y)
-      for (int x = 150; x < 390; ++x) {
-        size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-        n += rgba[i] < 80 && rgba[i + 1] < 80 && rgba[i + 2] < 80;
-      }
-    return n;
+    return CountPixels(150, 560, 390, 720, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
   };
   host->Run({2, std::nullopt});
   EXPECT_GT(darkPixels(), 100) << "the outline around the white glyphs";
