@@ -125,8 +125,8 @@ std::string ListTypes() {
     if (next == records.end()) break;
     done.insert(next->first);
     FieldLister lister(records);
-    std::any value = next->second->MakeValue();
-    next->second->Reflect(next->second->ValueIn(value), lister);
+    Platform::FieldValue value(*next->second);
+    next->second->Reflect(value.get(), lister);
     Section(out, next->first + " (record)", lister.rows);
   }
   if (runtime) runtime->SetBuildingScene(previous);

@@ -3,23 +3,21 @@
 // argument the handler list is invoked with.
 #pragma once
 
-#include <any>
 #include <functional>
 #include <string>
 
+#include "platform/assets/FieldType.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 
 namespace Platform {
-
-class FieldType;
 
 struct BoundCall {
   Ref<Object> target;
   std::string method;
   std::function<void(Object&, const void*)> invoke;
   const FieldType* parameter = nullptr;  // the method's parameter type, null when none
-  std::any argument;                     // set when the data gives one
+  FieldValue argument;                   // set when the data gives one
   bool hasArgument = false;
 };
 

@@ -91,7 +91,7 @@ class Remapper final : public Visitor {
             if (Object* copy = table_.Find(target)) call.target = copy;
           }
           if (call.hasArgument && call.parameter && call.parameter->MayReference())
-            Remap(call.parameter->ValueIn(call.argument), *call.parameter);
+            Remap(call.argument.get(), *call.parameter);
         }
         if (!calls.empty()) callbacks.Set(value, std::move(calls));
         break;

@@ -561,8 +561,8 @@ bool FieldReader::ReadCallbacks(const JsonValue& v, void* target, const Callback
         ok = Expected("no argument, since " + qualified + " takes none", *argument);
         continue;
       }
-      call.argument = method->parameter->MakeValue();
-      if (!ReadValue(*argument, method->parameter->ValueIn(call.argument), *method->parameter)) {
+      call.argument = Platform::FieldValue(*method->parameter);
+      if (!ReadValue(*argument, call.argument.get(), *method->parameter)) {
         ok = false;
         continue;
       }

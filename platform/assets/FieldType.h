@@ -2,20 +2,20 @@
 // that read, write and walk a value of it without knowing the C++ type.
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "platform/assets/BoundCall.h"
 
 namespace Platform {
 
 class Object;
 class Visitor;
+struct BoundCall;  // BoundCall.h, for handler lists
 
 enum class FieldKind : uint8_t {
   Bool,
@@ -86,15 +86,47 @@ class FieldType {
   FieldKind kind() const { return kind_; }
   // The type as messages name it: "float", "Pivot", "list of float".
   virtual std::string Name() const = 0;
-  // A default value of the type, held in an std::any (arguments of callbacks bound in data).
-  virtual std::any MakeValue() const = 0;
-  virtual void* ValueIn(std::any& value) const = 0;
-  virtual const void* ValueIn(const std::any& value) const = 0;
+  // A default value of the type on the heap, a copy of one and its release: how the data
+  // layer holds a value without knowing its C++ type (FieldValue).
+  virtual void* NewValue() const = 0;
+  virtual void* CopyValue(const void* value) const = 0;
+  virtual void DeleteValue(void* value) const = 0;
   // Whether a value may hold references to objects; reference remapping skips the rest.
   virtual bool MayReference() const { return false; }
 
  private:
   FieldKind kind_;
+};
+
+// One value of a field type, owned and copied through that type: the argument a handler
+// bound in data is called with. Empty (no type, no value) when default-constructed.
+class FieldValue {
+ public:
+  FieldValue() = default;
+  // The type's default value.
+  explicit FieldValue(const FieldType& type) : type_(&type), value_(type.NewValue()) {}
+  FieldValue(const FieldValue& other)
+      : type_(other.type_), value_(other.value_ ? other.type_->CopyValue(other.value_) : nullptr) {}
+  FieldValue(FieldValue&& other) noexcept : type_(other.type_), value_(other.value_) {
+    other.type_ = nullptr;
+    other.value_ = nullptr;
+  }
+  FieldValue& operator=(FieldValue other) noexcept {
+    std::swap(type_, other.type_);
+    std::swap(value_, other.value_);
+    return *this;
+  }
+  ~FieldValue() {
+    if (value_) type_->DeleteValue(value_);
+  }
+
+  const FieldType* type() const { return type_; }
+  void* get() { return value_; }
+  const void* get() const { return value_; }
+
+ private:
+  const FieldType* type_ = nullptr;
+  void* value_ = nullptr;
 };
 
 struct EnumMember {

@@ -78,25 +78,12 @@ template <class T, class Base>
 class TypedField : public Base {
  public:
   using Base::Base;
-  std::any MakeValue() const override { return T{}; }
-  void* ValueIn(std::any& value) const override { return std::any_cast<T>(&value); }
-  const void* ValueIn(const std::any& value) const override { return std::any_cast<T>(&value); }
+  void* NewValue() const override { return new T{}; }
+  void* CopyValue(const void* value) const override {
+    return new T(*static_cast<const T*>(value));
+  }
+  void DeleteValue(void* value) const override { delete static_cast<T*>(value); }
 };
-
-class ScalarFieldType : public FieldType {
- public:
-  ScalarFieldType(FieldKind kind, std::string_view name) : FieldType(kind), name_(name) {}
-  std::string Name() const override { return std::string(name_); }
-
- private:
-  std::string_view name_;
-};
-
-template <class T>
-const FieldType& Scalar(FieldKind kind, std::string_view name) {
-  static const TypedField<T, ScalarFieldType> type(kind, name);
-  return type;
-}
 
 template <class E>
 class EnumFieldTypeOf final : public TypedField<E, EnumFieldType> {
@@ -225,20 +212,25 @@ constexpr ReferenceTarget ReferenceTargetOf() {
   }
 }
 
+// What a reference field type needs to know of its T. Everything else is shared by every
+// Ref<T> (one class, compiled once in FieldTypeOf.cpp), so a component's reference fields
+// cost its file a handful of small functions each.
+struct ReferenceOps {
+  ReferenceTarget target;
+  std::string_view targetName;
+  // Whether `object` is a T.
+  bool (*accepts)(const Object& object);
+  // Stores `object`, which is null or a T, in a Ref<T>.
+  void (*store)(void* value, Object* object);
+  ObjectHandle (*handle)(const void* value);
+  void* (*make)();
+  void* (*copy)(const void* value);
+  void (*release)(void* value);
+};
+
 template <class T>
-class ReferenceFieldTypeOf final : public TypedField<Ref<T>, ReferenceFieldType> {
- public:
-  std::string Name() const override { return "reference to " + std::string(targetName()); }
-  ReferenceTarget target() const override { return ReferenceTargetOf<T>(); }
-  std::string_view targetName() const override { return TypeNameOf<T>(); }
-  Object* Get(const void* value) const override { return static_cast<const Ref<T>*>(value)->get(); }
-  bool Set(void* value, Object* object) const override {
-    T* typed = object ? dynamic_cast<T*>(object) : nullptr;
-    if (object && !typed) return false;
-    *static_cast<Ref<T>*>(value) = typed;
-    return true;
-  }
-  bool Accepts(const Object& object) const override {
+struct ReferenceOpsOf {
+  static bool Accepts(const Object& object) {
     if constexpr (std::is_same_v<T, Object>) {
       (void)object;
       return true;
@@ -246,29 +238,57 @@ class ReferenceFieldTypeOf final : public TypedField<Ref<T>, ReferenceFieldType>
       return dynamic_cast<const T*>(&object) != nullptr;
     }
   }
+  static void Store(void* value, Object* object) {
+    if constexpr (std::is_same_v<T, Object>) {
+      *static_cast<Ref<T>*>(value) = object;
+    } else {
+      *static_cast<Ref<T>*>(value) = object ? dynamic_cast<T*>(object) : nullptr;
+    }
+  }
+  static ObjectHandle Handle(const void* value) { return static_cast<const Ref<T>*>(value)->handle(); }
+  static void* Make() { return new Ref<T>(); }
+  static void* Copy(const void* value) { return new Ref<T>(*static_cast<const Ref<T>*>(value)); }
+  static void Release(void* value) { delete static_cast<Ref<T>*>(value); }
+};
+
+class SharedReferenceFieldType final : public ReferenceFieldType {
+ public:
+  explicit SharedReferenceFieldType(const ReferenceOps& ops) : ops_(ops) {}
+  std::string Name() const override;
+  ReferenceTarget target() const override;
+  std::string_view targetName() const override;
+  Object* Get(const void* value) const override;
+  bool Set(void* value, Object* object) const override;
+  bool Accepts(const Object& object) const override;
+  void* NewValue() const override;
+  void* CopyValue(const void* value) const override;
+  void DeleteValue(void* value) const override;
+
+ private:
+  ReferenceOps ops_;
 };
 
 }  // namespace detail
 
 template <>
 struct FieldTypeFor<bool> {
-  static const FieldType& Get() { return detail::Scalar<bool>(FieldKind::Bool, "bool"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<int32_t> {
-  static const FieldType& Get() { return detail::Scalar<int32_t>(FieldKind::Int32, "int32"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<float> {
-  static const FieldType& Get() { return detail::Scalar<float>(FieldKind::Float, "float"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<double> {
-  static const FieldType& Get() { return detail::Scalar<double>(FieldKind::Double, "double"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<std::string> {
-  static const FieldType& Get() { return detail::Scalar<std::string>(FieldKind::String, "string"); }
+  static const FieldType& Get();
 };
 template <>
 struct FieldTypeFor<Vector2> {
@@ -349,7 +369,11 @@ struct FieldTypeFor<T> {
 template <class T>
 struct FieldTypeFor<Ref<T>> {
   static const FieldType& Get() {
-    static const detail::ReferenceFieldTypeOf<T> type;
+    using Ops = detail::ReferenceOpsOf<T>;
+    static const detail::SharedReferenceFieldType type({detail::ReferenceTargetOf<T>(),
+                                                        TypeNameOf<T>(), &Ops::Accepts,
+                                                        &Ops::Store, &Ops::Handle, &Ops::Make,
+                                                        &Ops::Copy, &Ops::Release});
     return type;
   }
 };

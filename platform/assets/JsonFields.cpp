@@ -116,7 +116,7 @@ Json WriteValue(const void* value, const FieldType& type, const ReferenceWriter&
         entry["method"] = call.method;
         if (call.hasArgument && call.parameter)
           entry["argument"] =
-              WriteValue(call.parameter->ValueIn(call.argument), *call.parameter, references);
+              WriteValue(call.argument.get(), *call.parameter, references);
         out.push_back(std::move(entry));
       }
       return out;

@@ -3,7 +3,6 @@
 // listeners that code adds. Invoking calls the bound methods in order, then the listeners.
 #pragma once
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +46,7 @@ class PersistentCallbacks {
       if (!target || !call.invoke) continue;
       try {
         if (call.hasArgument) {
-          call.invoke(*target, call.parameter->ValueIn(call.argument));
+          call.invoke(*target, call.argument.get());
         } else if (!call.parameter) {
           call.invoke(*target, nullptr);
         } else if constexpr (sizeof...(Args) == 1) {

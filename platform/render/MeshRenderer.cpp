@@ -12,16 +12,11 @@ namespace {
 
 using OptionalPrimitive = std::optional<PrimitiveType>;
 
-class PrimitiveFieldType final : public EnumFieldType {
+class PrimitiveFieldType final : public detail::TypedField<OptionalPrimitive, EnumFieldType> {
  public:
   static constexpr int64_t kNone = -1;
 
   std::string Name() const override { return "PrimitiveType"; }
-  std::any MakeValue() const override { return OptionalPrimitive(); }
-  void* ValueIn(std::any& value) const override { return std::any_cast<OptionalPrimitive>(&value); }
-  const void* ValueIn(const std::any& value) const override {
-    return std::any_cast<OptionalPrimitive>(&value);
-  }
   const std::vector<EnumMember>& members() const override {
     static const std::vector<EnumMember> members = [] {
       std::vector<EnumMember> out{{"None", kNone}};

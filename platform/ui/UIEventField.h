@@ -24,7 +24,7 @@ struct DataBoundUiCall {
     Object* target = call.target.get();
     if (!target || !call.invoke) return;
     if (call.hasArgument) {
-      call.invoke(*target, call.parameter->ValueIn(call.argument));
+      call.invoke(*target, call.argument.get());
     } else if (!call.parameter) {
       call.invoke(*target, nullptr);
     } else if constexpr (sizeof...(Args) == 1) {

@@ -147,3 +147,52 @@ TEST_F(FieldsTest, DataAssetsMayReferToEachOtherInACycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value held through its field type (a handler's argument from data) owns its own copy:
+// the copy of a copied handler list must not change, or free, the original's.
+TEST(FieldValueTest, CopiesOwnTheirValueAndAMoveLeavesNone) {
+  auto text = [](const FieldValue& v) { return *static_cast<const std::string*>(v.get()); };
+  FieldValue original(FieldTypeOf<std::string>());
+  EXPECT_EQ(text(original), "") << "a new value is the type's default";
+  *static_cast<std::string*>(original.get()) = "first";
+
+  FieldValue copy = original;
+  *static_cast<std::string*>(copy.get()) = "second";
+  EXPECT_EQ(text(original), "first");
+
+  FieldValue moved = std::move(copy);
+  EXPECT_EQ(copy.get(), nullptr);
+  EXPECT_EQ(copy.type(), nullptr);
+  EXPECT_EQ(text(moved), "second");
+
+  original = moved;
+  EXPECT_EQ(text(original), "second");
+  EXPECT_NE(original.get(), moved.get());
+  original = FieldValue();
+  EXPECT_EQ(original.get(), nullptr);
+}
+
+// Every Ref<T> field type shares one implementation; what differs is which objects it takes.
+TEST(FieldValueTest, AReferenceTypeTakesOnlyItsOwnTargets) {
+  Runtime runtime;
+  SceneObject& object = SceneObject::Create("Holder");
+  Gun& gun = object.AddComponent<Gun>();
+  const auto& type = static_cast<const ReferenceFieldType&>(FieldTypeOf<Ref<Gun>>());
+  EXPECT_EQ(type.Name(), "reference to Gun");
+  EXPECT_EQ(type.target(), ReferenceTarget::Component);
+
+  FieldValue value(type);
+  EXPECT_FALSE(type.Set(value.get(), &object)) << "a scene object is not a Gun";
+  EXPECT_EQ(type.Get(value.get()), nullptr);
+  EXPECT_TRUE(type.Set(value.get(), &gun));
+  EXPECT_EQ(static_cast<Ref<Gun>*>(value.get())->get(), &gun);
+  FieldValue copy = value;
+  EXPECT_EQ(type.Get(copy.get()), &gun);
+  EXPECT_TRUE(type.Set(copy.get(), nullptr));
+  EXPECT_EQ(type.Get(value.get()), &gun);
+  EXPECT_EQ(type.Get(copy.get()), nullptr);
+}
+
+}  // namespace
