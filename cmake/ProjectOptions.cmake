@@ -1,8 +1,23 @@
 # Shared compile settings for the project's own targets.
 
-# vr_library(<name> <sources...>): a static library of one folder, with the
-# project's warnings and the repository root as include directory.
-function(vr_warnings target)
+# The standard headers nearly every file of the project reads, compiled once per build
+# and reused by every target: GCC debug builds (dev, asan), where parsing them was half
+# of a gameplay file's compile. Optimised builds parse them per file: there, GCC 12 inlines
+# differently behind a precompiled header and reports false -Wstringop-overflow in
+# std::string concatenation. The browser build parses them per file too, which keeps
+# every file's own includes honest. -DVR_PCH=ON/OFF overrides.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(vr_pch_default ON)
+else()
+  set(vr_pch_default OFF)
+endif()
+option(VR_PCH "Precompile the common standard headers (GCC builds)" ${vr_pch_default})
+set(VR_PCH_HEADERS
+  <algorithm> <array> <cstddef> <cstdint> <exception> <functional> <map> <memory> <optional>
+  <stdexcept> <string> <string_view> <type_traits> <unordered_map> <unordered_set> <utility>
+  <vector>)
+
+function(vr_warning_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # GCC 12 at -O3 reports a false -Wrestrict inside std::string concatenation (GCC bug
   # 105651, fixed in GCC 13): the inlined memcpy of operator+ is analysed with impossible
@@ -13,6 +28,22 @@ function(vr_warnings target)
   endif()
 endfunction()
 
+if(VR_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
+  add_library(vr_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  vr_warning_options(vr_pch)
+  target_precompile_headers(vr_pch PRIVATE ${VR_PCH_HEADERS})
+endif()
+
+# vr_warnings(<target>): the project's warnings, and the shared precompiled headers.
+function(vr_warnings target)
+  vr_warning_options(${target})
+  if(TARGET vr_pch)
+    target_precompile_headers(${target} REUSE_FROM vr_pch)
+  endif()
+endfunction()
+
+# vr_library(<name> <sources...>): a static library of one folder, with the
+# project's warnings and the repository root as include directory.
 function(vr_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
