@@ -9,7 +9,7 @@
 
 #include "core/Utility/SelectionUtilities.h"
 #include "platform/app/Math.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::Common::Utility {
 

@@ -2,7 +2,7 @@
 #include "core/Utility/DestroyOnInit.h"
 
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::Common::Utility {
 

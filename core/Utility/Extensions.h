@@ -21,7 +21,7 @@
 #include "platform/app/MathTypes.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::Common::Utility {
 

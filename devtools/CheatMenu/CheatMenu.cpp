@@ -6,7 +6,7 @@
 #include "core/EventBus/EventBus.h"
 #include "devtools/CheatTools/CheatMenuEvents.h"
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Settings.h"
 

@@ -10,7 +10,7 @@
 #include "devtools/GameParameters/GameParameterTable.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/Time.h"
 
 namespace Talvo::Hestor::Common::Cheats {

@@ -2,7 +2,7 @@
 #include "devtools/CheatTools/FpsCounterMenu.h"
 
 #include "core/InterfaceBus/InterfaceBus.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::Common::Cheats {
 

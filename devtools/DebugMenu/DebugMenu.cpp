@@ -12,7 +12,7 @@
 #include "levels/Databases/ILevelDatabase.h"
 #include "levels/Loaders/ILevelLoader.h"
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Settings.h"
 

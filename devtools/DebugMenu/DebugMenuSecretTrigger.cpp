@@ -7,7 +7,7 @@
 #include "platform/app/Log.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTemplate.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/Time.h"
 
 namespace Talvo::Hestor::Common::Debugging {

@@ -3,7 +3,7 @@
 
 #include "core/Utility/NumberText.h"
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/prefs/Settings.h"
 #include "platform/ui/RectTransform.h"
 

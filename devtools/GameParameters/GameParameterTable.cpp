@@ -5,7 +5,7 @@
 #include "core/InterfaceBus/InterfaceBus.h"
 #include "core/Utility/NumberText.h"
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::Common::GameParameters {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Math.h"
 #include "platform/app/Random.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/Settings.h"

@@ -3,7 +3,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/app/Math.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/Time.h"
 
 namespace Talvo::Game {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/events/GameNames.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"

@@ -2,7 +2,7 @@
 #include "game/flow/LevelShell.h"
 
 #include "core/EventBus/EventBus.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Talvo::Game {

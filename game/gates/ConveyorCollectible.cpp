@@ -5,7 +5,7 @@
 #include "game/events/ConveyorCollectibleCollectedEvent.h"
 #include "game/gates/FillingGate.h"
 #include "game/gates/FillingGate2.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
 

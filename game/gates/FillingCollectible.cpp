@@ -6,7 +6,7 @@
 #include "core/InterfaceBus/InterfaceBus.h"
 #include "game/events/ConveyorCollectibleAddedToGateEvent.h"
 #include "game/gates/FillingGate.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 

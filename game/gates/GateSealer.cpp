@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/app/Random.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Talvo::Game {

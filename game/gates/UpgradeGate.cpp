@@ -3,7 +3,7 @@
 
 #include "core/EventBus/EventBus.h"
 #include "game/events/UpgradeCommandEvent.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Material.h"
 

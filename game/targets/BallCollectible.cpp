@@ -7,7 +7,7 @@
 #include "game/catapult/Bullet.h"
 #include "game/events/BallCollectibleCollectedEvent.h"
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Game {
 

@@ -3,7 +3,7 @@
 
 #include "core/EventBus/EventBus.h"
 #include "game/events/CollectibleCollectedEvent.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Game {
 

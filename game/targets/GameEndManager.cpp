@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Game {
 

@@ -6,7 +6,7 @@
 #include "game/events/GameEndEvent.h"
 #include "game/targets/TargetEffects.h"
 #include "platform/app/Math.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Game {
 

@@ -3,7 +3,7 @@
 
 #include "game/events/ContactInterfaces.h"
 #include "game/events/IHittable.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 

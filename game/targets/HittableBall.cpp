@@ -10,7 +10,7 @@
 #include "game/events/BallCollectibleCollectedEvent.h"
 #include "game/targets/TargetEffects.h"
 #include "platform/app/Log.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/TransformTweens.h"
 

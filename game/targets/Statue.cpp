@@ -9,7 +9,7 @@
 #include "game/targets/TargetEffects.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/physics/Collider.h"
 
 namespace Talvo::Game {

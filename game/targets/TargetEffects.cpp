@@ -3,7 +3,7 @@
 
 #include "core/Utility/NumberText.h"
 #include "game/runner/GroundCheck.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace Talvo::Game::TargetEffects {

@@ -10,7 +10,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Math.h"
 #include "platform/app/Random.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Game {
 

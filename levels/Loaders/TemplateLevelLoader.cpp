@@ -7,7 +7,7 @@
 #include "core/Utility/Extensions.h"
 #include "platform/app/Log.h"
 #include "platform/assets/ObjectTemplate.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::Common::LevelManagement::Loaders {
 

@@ -1,7 +1,7 @@
 // The operations root's survival across scene loads.
 #include "ops/Ads/TalvoOps.h"
 
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Talvo::Hestor::Common::Ops {

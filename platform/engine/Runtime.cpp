@@ -281,6 +281,15 @@ void Runtime::SetPaused(bool paused) {
 // ---------------------------------------------------------------------------------
 // Free functions
 
+std::vector<SceneObject*> LiveRootObjects() {
+  std::vector<SceneObject*> out;
+  for (Scene* scene : Runtime::Current().scenes().LiveScenes()) {
+    std::vector<SceneObject*> roots = scene->GetRootObjects();
+    out.insert(out.end(), roots.begin(), roots.end());
+  }
+  return out;
+}
+
 void Destroy(Object* object, float delaySeconds) { Runtime::Current().Destroy(object, delaySeconds); }
 void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }
 void DontDestroyOnLoad(SceneObject& object) { Runtime::Current().DontDestroyOnLoad(object); }

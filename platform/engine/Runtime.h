@@ -200,33 +200,9 @@ class Runtime {
   bool quit_ = false;
 };
 
-// The free object operations of game code, on the current runtime.
-void Destroy(Object* object, float delaySeconds = 0);
-inline void Destroy(Object& object, float delaySeconds = 0) { Destroy(&object, delaySeconds); }
-void DestroyImmediate(Object* object);
-inline void DestroyImmediate(Object& object) { DestroyImmediate(&object); }
-void DontDestroyOnLoad(SceneObject& object);
-SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
-                         bool worldPositionStays = false);
-SceneObject& Instantiate(const SceneObject& original, const Vector3& position,
-                         const Quaternion& rotation, Transform* parent = nullptr);
-// Copies the component's scene object and returns the matching component of the copy.
-template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, const Vector3& position, const Quaternion& rotation,
-               Transform* parent = nullptr);
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  return Runtime::Current().FindObjectsOfType<T>(includeInactive);
-}
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-  auto all = FindObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
-}
-
 }  // namespace Platform
 
+#include "platform/engine/ObjectOps.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Platform {
@@ -258,18 +234,6 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) {
     }
   }
   return out;
-}
-
-template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& original, const Vector3& position, const Quaternion& rotation,
-               Transform* parent) {
-  const SceneObject& source = original.sceneObject();
-  size_t index = 0;
-  for (; index < source.components().size(); ++index)
-    if (source.components()[index].get() == &original) break;
-  SceneObject& copy = Instantiate(source, position, rotation, parent);
-  return static_cast<T&>(*copy.components()[index]);
 }
 
 }  // namespace Platform

@@ -1,7 +1,7 @@
 // The periodic visit of the upgrade buttons.
 #include "upgrades/UI/UpdateUpgradeButtonVisualsAlways.h"
 
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::UpgradeSystem::UI {
 

@@ -1,0 +1,61 @@
+// The free object operations of game code, on the current runtime: destroying, keeping
+// an object across scene loads, copying, and finding components by type. This is all a
+// gameplay file needs of the runtime for them; Runtime.h declares the runtime itself.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include "platform/app/MathTypes.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Platform {
+
+class Object;
+class Transform;
+
+void Destroy(Object* object, float delaySeconds = 0);
+inline void Destroy(Object& object, float delaySeconds = 0) { Destroy(&object, delaySeconds); }
+void DestroyImmediate(Object* object);
+inline void DestroyImmediate(Object& object) { DestroyImmediate(&object); }
+void DontDestroyOnLoad(SceneObject& object);
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr,
+                         bool worldPositionStays = false);
+SceneObject& Instantiate(const SceneObject& original, const Vector3& position,
+                         const Quaternion& rotation, Transform* parent = nullptr);
+
+// Copies the component's scene object and returns the matching component of the copy.
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T& Instantiate(const T& original, const Vector3& position, const Quaternion& rotation,
+               Transform* parent = nullptr) {
+  const SceneObject& source = original.sceneObject();
+  size_t index = 0;
+  for (; index < source.components().size(); ++index)
+    if (source.components()[index].get() == &original) break;
+  SceneObject& copy = Instantiate(source, position, rotation, parent);
+  return static_cast<T&>(*copy.components()[index]);
+}
+
+// The root objects of every live scene of the current runtime, scene by scene in load
+// order.
+std::vector<SceneObject*> LiveRootObjects();
+
+// Components of a type in every live scene, in hierarchy order.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (SceneObject* root : LiveRootObjects()) {
+    auto found = root->GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), found.begin(), found.end());
+  }
+  return out;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace Platform
