@@ -33,7 +33,30 @@ const FieldType& Scalar(FieldKind kind, std::string_view name) {
   return type;
 }
 
+// Every Ref<T> field type: what differs by T comes in through `ops`.
+class SharedReferenceFieldType final : public ReferenceFieldType {
+ public:
+  explicit SharedReferenceFieldType(const ReferenceOps& ops) : ops_(ops) {}
+  std::string Name() const override;
+  ReferenceTarget target() const override;
+  std::string_view targetName() const override;
+  Object* Get(const void* value) const override;
+  bool Set(void* value, Object* object) const override;
+  bool Accepts(const Object& object) const override;
+  void* NewValue() const override;
+  void* CopyValue(const void* value) const override;
+  void DeleteValue(void* value) const override;
+
+ private:
+  ReferenceOps ops_;
+};
+
 }  // namespace
+
+const FieldType& NewReferenceFieldType(const ReferenceOps& ops) {
+  // Kept for the whole run, like every other field type.
+  return *new SharedReferenceFieldType(ops);
+}
 
 std::string SharedReferenceFieldType::Name() const {
   return "reference to " + std::string(ops_.targetName);

@@ -251,22 +251,8 @@ struct ReferenceOpsOf {
   static void Release(void* value) { delete static_cast<Ref<T>*>(value); }
 };
 
-class SharedReferenceFieldType final : public ReferenceFieldType {
- public:
-  explicit SharedReferenceFieldType(const ReferenceOps& ops) : ops_(ops) {}
-  std::string Name() const override;
-  ReferenceTarget target() const override;
-  std::string_view targetName() const override;
-  Object* Get(const void* value) const override;
-  bool Set(void* value, Object* object) const override;
-  bool Accepts(const Object& object) const override;
-  void* NewValue() const override;
-  void* CopyValue(const void* value) const override;
-  void DeleteValue(void* value) const override;
-
- private:
-  ReferenceOps ops_;
-};
+// The reference field type of the T `ops` describe; made once per T (FieldTypeFor<Ref<T>>).
+const FieldType& NewReferenceFieldType(const ReferenceOps& ops);
 
 }  // namespace detail
 
@@ -370,10 +356,9 @@ template <class T>
 struct FieldTypeFor<Ref<T>> {
   static const FieldType& Get() {
     using Ops = detail::ReferenceOpsOf<T>;
-    static const detail::SharedReferenceFieldType type({detail::ReferenceTargetOf<T>(),
-                                                        TypeNameOf<T>(), &Ops::Accepts,
-                                                        &Ops::Store, &Ops::Handle, &Ops::Make,
-                                                        &Ops::Copy, &Ops::Release});
+    static const FieldType& type = detail::NewReferenceFieldType(
+        {detail::ReferenceTargetOf<T>(), TypeNameOf<T>(), &Ops::Accepts, &Ops::Store,
+         &Ops::Handle, &Ops::Make, &Ops::Copy, &Ops::Release});
     return type;
   }
 };

@@ -1,9 +1,25 @@
-// Registration in the object table (see detail::ObjectTable in Object.h).
+// Registration in the object table, which Object::Resolve reads through
+// detail::gObjectSlots (Object.h).
 #include "platform/engine/Object.h"
+
+#include <vector>
 
 namespace Platform {
 namespace {
-detail::ObjectTable& Table() { return detail::Objects(); }
+
+struct ObjectTable {
+  std::vector<detail::ObjectSlot> slots{detail::ObjectSlot{}};  // slot 0 stays empty
+  std::vector<uint32_t> freeSlots;
+  uint64_t nextId = 1;
+  size_t live = 0;
+};
+
+// Never destroyed: objects that outlive static destruction still resolve and release.
+ObjectTable& Table() {
+  static ObjectTable* table = new ObjectTable;
+  return *table;
+}
+
 }  // namespace
 
 Object::Object() { Register(); }
@@ -19,6 +35,7 @@ void Object::Register() {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back(detail::ObjectSlot{});
+    detail::gObjectSlots = {t.slots.data(), t.slots.size()};
   }
   detail::ObjectSlot& slot = t.slots[index];
   slot.object = this;

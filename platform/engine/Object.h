@@ -3,6 +3,7 @@
 // that weak references (Ref<T>) can tell when it is gone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -57,24 +58,21 @@ struct ObjectSlot {
   uint32_t generation = 1;
 };
 
-struct ObjectTable {
-  std::vector<ObjectSlot> slots{ObjectSlot{}};  // slot 0 stays empty so that {0,0} is "none"
-  std::vector<uint32_t> freeSlots;
-  uint64_t nextId = 1;
-  size_t live = 0;
+// The object table's slots as Resolve reads them. The table itself lives in Object.cpp,
+// which points this view at it whenever it grows; slot 0 stays empty so that {0, 0} is
+// "none". Constant-initialised: valid (and empty) before any object exists.
+struct ObjectSlots {
+  const ObjectSlot* data = nullptr;
+  size_t count = 0;
 };
-
-inline ObjectTable& Objects() {
-  static ObjectTable table;
-  return table;
-}
+inline constinit ObjectSlots gObjectSlots;
 
 }  // namespace detail
 
 inline Object* Object::Resolve(ObjectHandle handle) {
-  const auto& slots = detail::Objects().slots;
-  if (handle.index >= slots.size()) return nullptr;
-  const detail::ObjectSlot& slot = slots[handle.index];
+  const detail::ObjectSlots& slots = detail::gObjectSlots;
+  if (handle.index >= slots.count) return nullptr;
+  const detail::ObjectSlot& slot = slots.data[handle.index];
   return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
