@@ -31,7 +31,9 @@ endfunction()
 if(VR_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
   add_library(vr_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
   vr_warning_options(vr_pch)
-  target_precompile_headers(vr_pch PRIVATE ${VR_PCH_HEADERS})
+  # With the vector types: glm's headers are as costly as the standard ones.
+  target_precompile_headers(vr_pch PRIVATE ${VR_PCH_HEADERS}
+    ${PROJECT_SOURCE_DIR}/platform/app/MathTypes.h)
 endif()
 
 # vr_warnings(<target>): the project's warnings, and the shared precompiled headers.

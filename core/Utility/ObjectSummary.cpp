@@ -17,6 +17,30 @@ namespace {
 
 using Platform::FieldKind;
 
+class Lines final : public Platform::Visitor, public StaticMembers {
+ public:
+  explicit Lines(std::string& out) : out_(out) {}
+  void VisitField(std::string_view name, void* value, const Platform::FieldType& type) override;
+
+ protected:
+  void VisitProperty(std::string_view name, const std::function<std::string()>& text) override;
+
+ private:
+  std::string& out_;
+};
+
+class Inline final : public Platform::Visitor {
+ public:
+  explicit Inline(std::string_view typeName);
+  void VisitField(std::string_view name, void* value, const Platform::FieldType& type) override;
+  std::string Finish();
+
+ private:
+  std::string text_;
+  bool any_ = false;
+};
+
+
 std::string Fixed(float value, int decimals) {
   return NumberText::Fixed(value, decimals);
 }
@@ -131,13 +155,33 @@ std::string ObjectSummary::FieldText(const void* value, const Platform::FieldTyp
   return {};
 }
 
-void ObjectSummary::Lines::VisitField(std::string_view name, void* value,
-                                      const Platform::FieldType& type) {
-  out_.append(name).append(": ").append(FieldText(value, type)).append("\n");
+
+std::string ObjectSummary::Summary(ReflectStaticFn reflectStatic, ReflectFn reflect,
+                                   const void* value) {
+  std::string out;
+  if (reflectStatic) {
+    Lines lines(out);
+    reflectStatic(lines);
+  }
+  if (reflect) {
+    Lines lines(out);
+    reflect(value, lines);
+  }
+  return out;
 }
 
-void ObjectSummary::Lines::VisitProperty(std::string_view name,
-                                         const std::function<std::string()>& text) {
+std::string ObjectSummary::Record(std::string_view typeName, ReflectFn reflect,
+                                  const void* value) {
+  Inline fields(typeName);
+  reflect(value, fields);
+  return fields.Finish();
+}
+
+void Lines::VisitField(std::string_view name, void* value, const Platform::FieldType& type) {
+  out_.append(name).append(": ").append(ObjectSummary::FieldText(value, type)).append("\n");
+}
+
+void Lines::VisitProperty(std::string_view name, const std::function<std::string()>& text) {
   out_.append(name).append(": ");
   // A property that cannot be read (its service is not there yet) must not take the
   // emission that logs it down with it.
@@ -151,15 +195,17 @@ void ObjectSummary::Lines::VisitProperty(std::string_view name,
   out_.append("\n");
 }
 
-ObjectSummary::Inline::Inline(std::string_view typeName) : text_(typeName) {}
+Inline::Inline(std::string_view typeName) : text_(typeName) {}
 
-void ObjectSummary::Inline::VisitField(std::string_view name, void* value,
-                                       const Platform::FieldType& type) {
-  text_.append(any_ ? ", " : " { ").append(name).append(" = ").append(FieldText(value, type));
+void Inline::VisitField(std::string_view name, void* value, const Platform::FieldType& type) {
+  text_.append(any_ ? ", " : " { ")
+      .append(name)
+      .append(" = ")
+      .append(ObjectSummary::FieldText(value, type));
   any_ = true;
 }
 
-std::string ObjectSummary::Inline::Finish() {
+std::string Inline::Finish() {
   return any_ ? text_ + " }" : text_ + " { }";
 }
 

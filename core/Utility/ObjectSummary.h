@@ -10,9 +10,12 @@
 #include <utility>
 
 #include "core/Utility/StaticMembers.h"
-#include "platform/assets/FieldType.h"
-#include "platform/assets/Visitor.h"
 #include "platform/engine/Ref.h"
+
+namespace Platform {
+class FieldType;
+class Visitor;
+}  // namespace Platform
 
 namespace Talvo::Hestor::Common::Utility {
 
@@ -28,18 +31,19 @@ class ObjectSummary {
     } else if constexpr (IsSmartPointer<V>::value) {
       return value ? Of(*value) : std::string();
     } else {
-      std::string out;
-      if constexpr (requires(StaticMembers & m) { V::ReflectStatic(m); }) {
-        Lines lines(out);
-        V::ReflectStatic(lines);
-      }
+      // The visitors are compiled once, in ObjectSummary.cpp; each type adds two thunks.
+      ReflectStaticFn reflectStatic = nullptr;
+      ReflectFn reflect = nullptr;
+      if constexpr (requires(StaticMembers & m) { V::ReflectStatic(m); })
+        reflectStatic = [](StaticMembers& m) { V::ReflectStatic(m); };
       if constexpr (requires(V & v, Platform::Visitor & visitor) { v.Reflect(visitor); }) {
-        Lines lines(out);
-        // Reflect is how a type lists its fields for every visitor, loading included, so it
-        // is not const; this visitor only reads.
-        const_cast<V&>(value).Reflect(lines);
+        // Reflect is how a type lists its fields for every visitor, loading included, so
+        // it is not const; this visitor only reads.
+        reflect = [](const void* v, Platform::Visitor& visitor) {
+          const_cast<V*>(static_cast<const V*>(v))->Reflect(visitor);
+        };
       }
-      return out;
+      return Summary(reflectStatic, reflect, std::addressof(value));
     }
   }
 
@@ -47,9 +51,9 @@ class ObjectSummary {
   // record-valued properties are shown.
   template <class T>
   static std::string RecordText(std::string_view typeName, const T& value) {
-    Inline fields(typeName);
-    const_cast<T&>(value).Reflect(fields);
-    return fields.Finish();
+    return Record(typeName, [](const void* v, Platform::Visitor& visitor) {
+      const_cast<T*>(static_cast<const T*>(v))->Reflect(visitor);
+    }, std::addressof(value));
   }
 
   // The text of one reflected field's value.
@@ -65,28 +69,11 @@ class ObjectSummary {
   template <class P>
   struct IsSmartPointer<Platform::Ref<P>> : std::true_type {};
 
-  class Lines final : public Platform::Visitor, public StaticMembers {
-   public:
-    explicit Lines(std::string& out) : out_(out) {}
-    void VisitField(std::string_view name, void* value, const Platform::FieldType& type) override;
-
-   protected:
-    void VisitProperty(std::string_view name, const std::function<std::string()>& text) override;
-
-   private:
-    std::string& out_;
-  };
-
-  class Inline final : public Platform::Visitor {
-   public:
-    explicit Inline(std::string_view typeName);
-    void VisitField(std::string_view name, void* value, const Platform::FieldType& type) override;
-    std::string Finish();
-
-   private:
-    std::string text_;
-    bool any_ = false;
-  };
+  using ReflectStaticFn = void (*)(StaticMembers&);
+  using ReflectFn = void (*)(const void* value, Platform::Visitor&);
+  // One "<name>: <value>" line per static member, then per field.
+  static std::string Summary(ReflectStaticFn reflectStatic, ReflectFn reflect, const void* value);
+  static std::string Record(std::string_view typeName, ReflectFn reflect, const void* value);
 };
 
 }  // namespace Talvo::Hestor::Common::Utility

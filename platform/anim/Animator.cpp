@@ -417,4 +417,10 @@ void Animator::OnDisable() {
   if (AnimatorSystem* system = AnimatorSystem::Find(Runtime::Current())) system->Remove(*this);
 }
 
+void Animator::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("controller", controllerAsset);
+  v.Field("speed", speed);
+}
+
 }  // namespace Platform

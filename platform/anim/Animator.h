@@ -41,11 +41,7 @@ class Animator : public Component {
   // controller before that.
   Ref<AnimatorControllerAsset> controllerAsset;
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("controller", controllerAsset);
-    v.Field("speed", speed);
-  }
+  void Reflect(Visitor& v) override;
 
   // Parameters by name. A name the controller does not have, or of another type, is
   // logged as an error naming the object and the parameter, and changes nothing

@@ -18,10 +18,7 @@ class BoxCollider : public Collider {
   // Full edge lengths in local space, before the object's scale.
   Vector3 size{1, 1, 1};
 
-  void Reflect(Visitor& v) override {
-    Collider::Reflect(v);
-    v.Field("size", size);
-  }
+  void Reflect(Visitor& v) override;
 };
 
 }  // namespace Platform

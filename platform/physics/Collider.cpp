@@ -26,4 +26,10 @@ void Collider::OnDisable() {
   if (PhysicsWorld* world = PhysicsWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void Collider::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("center", center);
+  v.Field("isTrigger", isTrigger);
+}
+
 }  // namespace Platform

@@ -32,11 +32,7 @@ class Collider : public Component {
   // A trigger reports objects entering and leaving it instead of being solid.
   bool isTrigger = false;
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("center", center);
-    v.Field("isTrigger", isTrigger);
-  }
+  void Reflect(Visitor& v) override;
 
   virtual ColliderShape shape() const = 0;
   // The rigid body this collider moves with: the nearest live one on its object or above.

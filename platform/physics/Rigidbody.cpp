@@ -16,4 +16,9 @@ void Rigidbody::OnDisable() {
     world->BodiesChanged(sceneObject());
 }
 
+void Rigidbody::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("isKinematic", isKinematic);
+}
+
 }  // namespace Platform

@@ -19,10 +19,7 @@ class Rigidbody : public Component {
   // since nothing applies forces; the flag is kept for data and a future solver.
   bool isKinematic = false;
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("isKinematic", isKinematic);
-  }
+  void Reflect(Visitor& v) override;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -18,10 +18,7 @@ class SphereCollider : public Collider {
 
   float radius = 0.5f;
 
-  void Reflect(Visitor& v) override {
-    Collider::Reflect(v);
-    v.Field("radius", radius);
-  }
+  void Reflect(Visitor& v) override;
 };
 
 }  // namespace Platform

@@ -47,4 +47,15 @@ void Camera::OnDisable() {
   if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void Camera::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("fieldOfView", fieldOfView);
+  v.Field("nearClipPlane", nearClipPlane);
+  v.Field("farClipPlane", farClipPlane);
+  v.Field("orthographic", orthographic);
+  v.Field("orthographicSize", orthographicSize);
+  v.Field("backgroundColor", backgroundColor);
+  v.Field("depth", depth);
+}
+
 }  // namespace Platform

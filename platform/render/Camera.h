@@ -19,16 +19,7 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   int depth = 0;  // cameras draw in increasing depth
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("fieldOfView", fieldOfView);
-    v.Field("nearClipPlane", nearClipPlane);
-    v.Field("farClipPlane", farClipPlane);
-    v.Field("orthographic", orthographic);
-    v.Field("orthographicSize", orthographicSize);
-    v.Field("backgroundColor", backgroundColor);
-    v.Field("depth", depth);
-  }
+  void Reflect(Visitor& v) override;
 
   // World to camera space: engine axes kept (left-handed, +z is the view direction).
   Matrix4x4 worldToCameraMatrix() const;

@@ -48,4 +48,14 @@ void Environment::OnDisable() {
   if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void Environment::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("skyHorizonColor", skyHorizonColor);
+  v.Field("skyZenithColor", skyZenithColor);
+  v.Field("fog", fog);
+  v.Field("fogStart", fogStart);
+  v.Field("fogEnd", fogEnd);
+  v.Field("ambientColor", ambientColor);
+}
+
 }  // namespace Platform

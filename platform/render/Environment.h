@@ -23,15 +23,7 @@ class Environment : public Component {
   float fogEnd = 120.0f;   // and where it has swallowed everything
   Color ambientColor{0.45f, 0.45f, 0.5f, 1.0f};
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("skyHorizonColor", skyHorizonColor);
-    v.Field("skyZenithColor", skyZenithColor);
-    v.Field("fog", fog);
-    v.Field("fogStart", fogStart);
-    v.Field("fogEnd", fogEnd);
-    v.Field("ambientColor", ambientColor);
-  }
+  void Reflect(Visitor& v) override;
 
   // A designer's fog range: it starts at or beyond the camera and ends beyond its start.
   void ValidateData(DataErrors& errors) const;

@@ -19,4 +19,10 @@ void Light::OnDisable() {
   if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void Light::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("color", color);
+  v.Field("intensity", intensity);
+}
+
 }  // namespace Platform

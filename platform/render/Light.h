@@ -14,11 +14,7 @@ class Light : public Component {
   Color color = Color::white();
   float intensity = 1.0f;
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("color", color);
-    v.Field("intensity", intensity);
-  }
+  void Reflect(Visitor& v) override;
 
   // The direction the light travels in world space.
   Vector3 direction() const;

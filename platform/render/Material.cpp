@@ -80,4 +80,11 @@ Vector2 Material::GetTextureScale(std::string_view property) const {
   return slot ? slot->scale : Vector2(1, 1);
 }
 
+void TextureSlot::Reflect(Visitor& v) {
+  v.Field("name", name);
+  v.Field("texture", texture, TextureFile);
+  v.Field("offset", offset);
+  v.Field("scale", scale);
+}
+
 }  // namespace Platform

@@ -40,12 +40,7 @@ struct TextureSlot {
   Vector2 offset{0, 0};
   Vector2 scale{1, 1};
 
-  void Reflect(Visitor& v) {
-    v.Field("name", name);
-    v.Field("texture", texture, TextureFile);
-    v.Field("offset", offset);
-    v.Field("scale", scale);
-  }
+  void Reflect(Visitor& v);
 };
 
 class Material {

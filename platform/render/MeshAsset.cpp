@@ -59,4 +59,16 @@ void MeshAsset::ValidateData(DataErrors& errors) const {
   ValidateBlendShapes(blendShapes, "blendShapes", errors);
 }
 
+void BlendShapeData::Reflect(Visitor& v) {
+  v.Field("name", name, Required);
+  v.Field("scale", scale);
+  v.Field("pivot", pivot);
+  v.Field("offset", offset);
+}
+
+void MeshAsset::Reflect(Visitor& v) {
+  v.Field("primitive", primitive);
+  v.Field("blendShapes", blendShapes);
+}
+
 }  // namespace Platform

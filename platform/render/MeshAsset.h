@@ -24,12 +24,7 @@ struct BlendShapeData {
   Vector3 pivot{0, 0, 0};
   Vector3 offset{0, 0, 0};
 
-  void Reflect(Visitor& v) {
-    v.Field("name", name, Required);
-    v.Field("scale", scale);
-    v.Field("pivot", pivot);
-    v.Field("offset", offset);
-  }
+  void Reflect(Visitor& v);
 };
 
 // A new copy of the primitive with the shapes added in order; null with the reason when a
@@ -50,10 +45,7 @@ class MeshAsset : public DataAsset {
   // Built on first use from the fields and shared by every renderer that names the asset.
   const std::shared_ptr<const Mesh>& mesh() const;
 
-  void Reflect(Visitor& v) override {
-    v.Field("primitive", primitive);
-    v.Field("blendShapes", blendShapes);
-  }
+  void Reflect(Visitor& v) override;
   void ValidateData(DataErrors& errors) const;
 
  private:

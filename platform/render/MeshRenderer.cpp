@@ -185,4 +185,20 @@ void MeshRenderer::OnDisable() {
   if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void MeshRenderer::MaterialData::Reflect(Visitor& v) {
+  v.Field("name", name);
+  v.Field("shading", shading);
+  v.Field("blendMode", blendMode);
+  v.Field("colors", colors);
+  v.Field("textures", textures);
+}
+
+void MeshRenderer::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("mesh", primitive);
+  v.Field("blendShapes", blendShapes);
+  v.Field("meshAsset", meshAsset);
+  v.Field("materials", materialData);
+}
+
 }  // namespace Platform

@@ -68,13 +68,7 @@ class MeshRenderer : public Component {
     std::map<std::string, Color> colors;
     std::vector<TextureSlot> textures;
 
-    void Reflect(Visitor& v) {
-      v.Field("name", name);
-      v.Field("shading", shading);
-      v.Field("blendMode", blendMode);
-      v.Field("colors", colors);
-      v.Field("textures", textures);
-    }
+    void Reflect(Visitor& v);
   };
 
   // ---- Data ("mesh", "materials") ----
@@ -91,13 +85,7 @@ class MeshRenderer : public Component {
   // Each entry becomes a material of this renderer's own.
   std::vector<MaterialData> materialData;
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("mesh", primitive);
-    v.Field("blendShapes", blendShapes);
-    v.Field("meshAsset", meshAsset);
-    v.Field("materials", materialData);
-  }
+  void Reflect(Visitor& v) override;
   // Whether the data says which mesh to use, and the blend shapes that mesh will have.
   bool MeshFromData() const { return meshAsset || primitive; }
   std::vector<std::string_view> DataBlendShapeNames() const;

@@ -143,4 +143,25 @@ void ParticleSystem::OnDisable() {
   if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void ParticleSystem::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("duration", duration);
+  v.Field("looping", looping);
+  v.Field("playOnAwake", playOnAwake);
+  v.Field("burstCount", burstCount);
+  v.Field("rateOverTime", rateOverTime);
+  v.Field("maxParticles", maxParticles);
+  v.Field("startLifetime", startLifetime);
+  v.Field("startSpeed", startSpeed);
+  v.Field("startSize", startSize);
+  v.Field("endSizeFactor", endSizeFactor);
+  v.Field("startColor", startColor);
+  v.Field("endColor", endColor);
+  v.Field("gravityModifier", gravityModifier);
+  v.Field("shapeRadius", shapeRadius);
+  // The data layer has no unsigned field; a seed is only a bit pattern, so data gives it
+  // as a 32-bit integer (reading an object through its signed type is well defined).
+  v.Field("randomSeed", reinterpret_cast<int32_t&>(randomSeed));
+}
+
 }  // namespace Platform

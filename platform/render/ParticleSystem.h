@@ -46,26 +46,7 @@ class ParticleSystem : public Component {
   float shapeRadius = 0;      // particles start inside a sphere of this radius
   uint32_t randomSeed = 1;    // the system's own generator; the game's random draws are untouched
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("duration", duration);
-    v.Field("looping", looping);
-    v.Field("playOnAwake", playOnAwake);
-    v.Field("burstCount", burstCount);
-    v.Field("rateOverTime", rateOverTime);
-    v.Field("maxParticles", maxParticles);
-    v.Field("startLifetime", startLifetime);
-    v.Field("startSpeed", startSpeed);
-    v.Field("startSize", startSize);
-    v.Field("endSizeFactor", endSizeFactor);
-    v.Field("startColor", startColor);
-    v.Field("endColor", endColor);
-    v.Field("gravityModifier", gravityModifier);
-    v.Field("shapeRadius", shapeRadius);
-    // The data layer has no unsigned field; a seed is only a bit pattern, so data gives it
-    // as a 32-bit integer (reading an object through its signed type is well defined).
-    v.Field("randomSeed", reinterpret_cast<int32_t&>(randomSeed));
-  }
+  void Reflect(Visitor& v) override;
 
   // ---- Control ----
   // Restarts emission, here and in every particle system of the children.

@@ -72,4 +72,9 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
   return i < weights_.size() ? weights_[i] : 0.0f;
 }
 
+void SkinnedMeshRenderer::Reflect(Visitor& v) {
+  MeshRenderer::Reflect(v);
+  v.Field("blendShapeWeights", namedBlendShapeWeights);
+}
+
 }  // namespace Platform

@@ -38,10 +38,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
   // name the mesh does not have is logged as an error and skipped.
   std::map<std::string, float> namedBlendShapeWeights;
 
-  void Reflect(Visitor& v) override {
-    MeshRenderer::Reflect(v);
-    v.Field("blendShapeWeights", namedBlendShapeWeights);
-  }
+  void Reflect(Visitor& v) override;
   // When the data names the mesh, every weight must name one of its blend shapes.
   void ValidateData(DataErrors& errors) const;
 

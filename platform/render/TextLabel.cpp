@@ -20,4 +20,14 @@ void TextLabel::OnDisable() {
   if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void TextLabel::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("text", text_);
+  v.Field("fontSize", fontSize);
+  v.Field("color", color);
+  v.Field("alignment", alignment);
+  v.Field("outlineWidth", outlineWidth);
+  v.Field("outlineColor", outlineColor);
+}
+
 }  // namespace Platform

@@ -44,15 +44,7 @@ class TextLabel : public Component {
 
   // Data sets the text before the label is created, so no version change is owed to
   // anyone who has seen it.
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("text", text_);
-    v.Field("fontSize", fontSize);
-    v.Field("color", color);
-    v.Field("alignment", alignment);
-    v.Field("outlineWidth", outlineWidth);
-    v.Field("outlineColor", outlineColor);
-  }
+  void Reflect(Visitor& v) override;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -31,4 +31,13 @@ void VirtualCamera::OnDisable() {
   if (RenderWorld* world = RenderWorld::Find(Runtime::Current())) world->Remove(*this);
 }
 
+void VirtualCamera::Reflect(Visitor& v) {
+  Component::Reflect(v);
+  v.Field("priority", priority);
+  v.Field("fieldOfView", fieldOfView);
+  v.Field("follow", follow);
+  v.Field("followOffset", followOffset);
+  v.Field("lookAt", lookAt);
+}
+
 }  // namespace Platform

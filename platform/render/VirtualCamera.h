@@ -26,14 +26,7 @@ class VirtualCamera : public Component {
   // When set, the camera looks at that object; otherwise it takes this object's rotation.
   Ref<SceneObject> lookAt;
 
-  void Reflect(Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("priority", priority);
-    v.Field("fieldOfView", fieldOfView);
-    v.Field("follow", follow);
-    v.Field("followOffset", followOffset);
-    v.Field("lookAt", lookAt);
-  }
+  void Reflect(Visitor& v) override;
 
   // Where this camera would put the main camera now.
   Vector3 DesiredPosition() const;
