@@ -6,18 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <vector>
 
 #include "core/EventBus/EventBusLogging.h"
-#include "core/EventBus/EventBusResets.h"
 #include "core/EventBus/EventListener.h"
 #include "core/Utility/FormattedName.h"
-#include "core/Utility/NumberText.h"
 #include "core/Utility/ObjectSummary.h"
-#include "platform/app/Log.h"
-#include "platform/engine/Errors.h"
 #include "platform/engine/Object.h"
 
 namespace Talvo::Hestor::Common::EventBus {
@@ -39,6 +34,36 @@ namespace Talvo::Hestor::Common::EventBus {
 // whose listeners write results back for the emitter, TEvent is a shared pointer to the
 // object (EventBus<std::shared_ptr<AskLoadedAdCountEvent>>): every listener sees the one
 // object.
+namespace detail {
+
+// The listener list of one bus and the walks running over it; EventBus<TEvent> hands it
+// listeners without their type, and its name and event summary as functions that are
+// only called when logging is on.
+class BusCore {
+ public:
+  using NameFn = const std::string& (*)();
+  using SummaryFn = std::string (*)(const void* event);
+
+  void Add(const ListenerCore& listener, NameFn name, void (*resetForTests)());
+  void Remove(const ListenerCore& listener, NameFn name);
+  void Emit(Platform::Object* sender, const void* event, NameFn name, SummaryFn summary);
+  int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+  void Clear() { entries_.clear(); }
+
+ private:
+  // The position of one running emission, newest first; removals keep it on its entry.
+  struct Walk {
+    ptrdiff_t index;
+    Walk* outer;
+  };
+
+  std::vector<ListenerCore> entries_;
+  Walk* walks_ = nullptr;
+  bool resetListed_ = false;
+};
+
+}  // namespace detail
+
 template <class TEvent>
 class EventBus {
   HESTOR_FORMATTED_NAME(EventBus)
@@ -57,80 +82,32 @@ class EventBus {
 
   // Appends, also when an equal listener is already there.
   static void AddListener(const EventListener<TEvent>& listener) {
-    if (ReadEventBusLogging().addListener) Platform::Log::Info(TypeName() + ": Adding listener");
-    static const bool resetListed = (EventBusResets::Add(&ResetForTests), true);
-    (void)resetListed;
-    entries_.push_back(listener);
+    core_.Add(listener.core(), &TypeName, &ResetForTests);
   }
 
   // Removes the first equal entry from index 0 on, if any.
   static void RemoveListener(const EventListener<TEvent>& listener) {
-    if (ReadEventBusLogging().removeListener)
-      Platform::Log::Info(TypeName() + ": Removing listener");
-    // A plain search: every file that uses a bus compiles this, and <algorithm> is large.
-    ptrdiff_t removed = 0;
-    const ptrdiff_t count = static_cast<ptrdiff_t>(entries_.size());
-    while (removed < count && !(entries_[removed] == listener)) ++removed;
-    if (removed == count) return;
-    entries_.erase(entries_.begin() + removed);
-    for (Walk* walk = walks_; walk; walk = walk->outer) {
-      if (removed < walk->index) --walk->index;
-    }
+    core_.Remove(listener.core(), &TypeName);
   }
 
   // Calls the listeners newest first with the unchanged sender (which may be null) and
   // event. A listener's exception is logged as an error with its message alone, and the
   // walk goes on; nothing is rethrown.
   static void Emit(Platform::Object* sender, const TEvent& e) {
-    const EventBusLogging logging = ReadEventBusLogging();
-    if (logging.emit) LogEmission(logging, e);
-    Walk walk{static_cast<ptrdiff_t>(entries_.size()) - 1, walks_};
-    walks_ = &walk;
-    struct Unlink {
-      Walk& walk;
-      ~Unlink() { walks_ = walk.outer; }
-    } unlink{walk};
-    for (; walk.index >= 0; --walk.index) {
-      // Only a reset of the list (tests) can leave the index outside it.
-      if (walk.index >= static_cast<ptrdiff_t>(entries_.size())) break;
-      const EventListener<TEvent>& listener = entries_[static_cast<size_t>(walk.index)];
-      if (!listener.IsTargetAlive()) continue;
-      try {
-        // The call may add to the list and so move the entries; the listener reads its
-        // method before it calls, and nothing reads the entry afterwards.
-        listener(sender, e);
-      } catch (...) {
-        Platform::Log::Error(Platform::ExceptionMessage(std::current_exception()));
-      }
-    }
+    core_.Emit(sender, &e, &TypeName, &Summary);
   }
 
-  static int32_t GetListenerCount() { return static_cast<int32_t>(entries_.size()); }
+  static int32_t GetListenerCount() { return core_.Count(); }
 
   // Empties the listener list (tests only; a run never clears a bus).
-  static void ResetForTests() { entries_.clear(); }
+  static void ResetForTests() { core_.Clear(); }
 
  private:
-  // The position of one running emission, newest first; removals keep it on its entry.
-  struct Walk {
-    ptrdiff_t index;
-    Walk* outer;
-  };
-
-  static void LogEmission(const EventBusLogging& logging, const TEvent& e) {
-    std::string text = TypeName();
-    text += ": Emitting to ";
-    text += Utility::NumberText::Integer(static_cast<int64_t>(entries_.size()));
-    text += " listeners\n";
-    if (logging.arguments) {
-      text += Utility::ObjectSummary::Of(e);
-      text += '\n';
-    }
-    Platform::Log::Info(text);
+  static std::string Summary(const void* e) {
+    return Utility::ObjectSummary::Of(*static_cast<const TEvent*>(e));
   }
 
-  static inline std::vector<EventListener<TEvent>> entries_;
-  static inline Walk* walks_ = nullptr;
+  static inline detail::BusCore core_;
 };
 
 }  // namespace Talvo::Hestor::Common::EventBus

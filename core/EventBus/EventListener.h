@@ -11,6 +11,41 @@
 
 namespace Talvo::Hestor::Common::EventBus {
 
+namespace detail {
+
+// Member function pointers of every class fit here on the ABIs we build for; the
+// static_assert of EventListener says so if one does not.
+struct alignas(alignof(void (Platform::Object::*)())) MethodBytes {
+  unsigned char bytes[sizeof(void(Platform::Object::*)())] = {};
+};
+
+// What a listener does, chosen per target class and method type.
+struct ListenerOps {
+  void (*invoke)(void* target, const MethodBytes& method, Platform::Object* sender,
+                 const void* event);
+  bool (*equal)(const MethodBytes& a, const MethodBytes& b);
+};
+
+// A listener without its event type: what a bus stores (EventBus.cpp works on these, so
+// that the list handling is compiled once, not once per event type and file).
+struct ListenerCore {
+  void* target = nullptr;
+  const ListenerOps* ops = nullptr;
+  Platform::ObjectHandle handle;
+  MethodBytes method;
+
+  // False for a null target and for an engine object that has been destroyed (the bus
+  // then skips the listener instead of calling into freed memory).
+  bool IsTargetAlive() const {
+    return target && (!handle || Platform::Object::Resolve(handle) != nullptr);
+  }
+  friend bool operator==(const ListenerCore& a, const ListenerCore& b) {
+    return a.target == b.target && a.ops == b.ops && a.ops->equal(a.method, b.method);
+  }
+};
+
+}  // namespace detail
+
 // A small value (no heap, trivially copyable) so that the bus can copy it per call.
 template <class TEvent>
 class EventListener {
@@ -30,31 +65,21 @@ class EventListener {
       : EventListener(target, static_cast<B*>(target), method, &kOps<B, decltype(method)>) {}
 
   void operator()(Platform::Object* sender, const TEvent& e) const {
-    ops_->invoke(target_, method_, sender, e);
+    core_.ops->invoke(core_.target, core_.method, sender, &e);
   }
 
   // Whether the target exists: false for a null target and for an engine object that has
   // been destroyed (the bus then skips the listener instead of calling into freed memory).
-  bool IsTargetAlive() const {
-    return target_ && (!handle_ || Platform::Object::Resolve(handle_) != nullptr);
-  }
-  const void* target() const { return target_; }
+  bool IsTargetAlive() const { return core_.IsTargetAlive(); }
+  const void* target() const { return core_.target; }
+  const detail::ListenerCore& core() const { return core_; }
 
   friend bool operator==(const EventListener& a, const EventListener& b) {
-    return a.target_ == b.target_ && a.ops_ == b.ops_ && a.ops_->equal(a.method_, b.method_);
+    return a.core_ == b.core_;
   }
 
  private:
-  // Member function pointers of every class fit here on the ABIs we build for; the
-  // static_assert below says so if one does not.
-  struct alignas(alignof(void (Platform::Object::*)())) MethodBytes {
-    unsigned char bytes[sizeof(void(Platform::Object::*)())] = {};
-  };
-  struct Ops {
-    void (*invoke)(void* target, const MethodBytes& method, Platform::Object* sender,
-                   const TEvent& e);
-    bool (*equal)(const MethodBytes& a, const MethodBytes& b);
-  };
+  using MethodBytes = detail::MethodBytes;
 
   template <class M>
   static M MethodOf(const MethodBytes& bytes) {
@@ -63,26 +88,25 @@ class EventListener {
     return method;
   }
   template <class C, class M>
-  static constexpr Ops kOps = {
-      [](void* target, const MethodBytes& method, Platform::Object* sender, const TEvent& e) {
-        (static_cast<C*>(target)->*MethodOf<M>(method))(sender, e);
+  static constexpr detail::ListenerOps kOps = {
+      [](void* target, const MethodBytes& method, Platform::Object* sender, const void* e) {
+        (static_cast<C*>(target)->*MethodOf<M>(method))(sender, *static_cast<const TEvent*>(e));
       },
       [](const MethodBytes& a, const MethodBytes& b) { return MethodOf<M>(a) == MethodOf<M>(b); },
   };
 
   template <class C, class B, class M>
-  EventListener(C* target, B* base, M method, const Ops* ops) : target_(base), ops_(ops) {
+  EventListener(C* target, B* base, M method, const detail::ListenerOps* ops) {
     static_assert(sizeof(M) <= sizeof(MethodBytes), "Member function pointer too large");
-    std::memcpy(method_.bytes, static_cast<const void*>(&method), sizeof(M));
+    core_.target = base;
+    core_.ops = ops;
+    std::memcpy(core_.method.bytes, static_cast<const void*>(&method), sizeof(M));
     if constexpr (std::is_base_of_v<Platform::Object, C>) {
-      if (target) handle_ = static_cast<const Platform::Object*>(target)->handle();
+      if (target) core_.handle = static_cast<const Platform::Object*>(target)->handle();
     }
   }
 
-  void* target_;
-  const Ops* ops_;
-  Platform::ObjectHandle handle_;
-  MethodBytes method_;
+  detail::ListenerCore core_;
 };
 
 }  // namespace Talvo::Hestor::Common::EventBus

@@ -81,4 +81,13 @@ void CoinFlight::Landed() {
       Platform::DOPunchScale(goal->transform(), Platform::Vector3(0.25f, 0.25f, 0), 0.2f, 6, 0.5f);
 }
 
+void CoinFlight::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("target", target, Platform::Required);
+  v.Field("color", color);
+  v.Field("size", size);
+  v.Field("duration", duration);
+  v.Field("maxInFlight", maxInFlight);
+}
+
 }  // namespace Talvo::Game

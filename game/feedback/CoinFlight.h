@@ -29,14 +29,7 @@ class CoinFlight final : public Platform::Component {
   int32_t inFlight() const { return inFlight_; }
 
   void OnCollectibleCollected(Platform::Object* sender, const CollectibleCollectedEvent& e);
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("target", target, Platform::Required);
-    v.Field("color", color);
-    v.Field("size", size);
-    v.Field("duration", duration);
-    v.Field("maxInFlight", maxInFlight);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void Landed();

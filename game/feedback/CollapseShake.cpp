@@ -51,4 +51,12 @@ void CollapseShake::OnDisable() {
   Rest();
 }
 
+void CollapseShake::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("punch", punch);
+  v.Field("duration", duration);
+  v.Field("vibrato", vibrato);
+  v.Field("wallScale", wallScale);
+}
+
 }  // namespace Talvo::Game

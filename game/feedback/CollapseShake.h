@@ -30,13 +30,7 @@ class CollapseShake final : public Platform::Component {
 
   void OnObjectCollapse(Platform::Object* sender, const CollapseEvent& e);
   void OnDisable() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("punch", punch);
-    v.Field("duration", duration);
-    v.Field("vibrato", vibrato);
-    v.Field("wallScale", wallScale);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void Rest();

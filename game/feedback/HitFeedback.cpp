@@ -107,4 +107,22 @@ void HitFeedback::OnBallHit(const Platform::Component& hit, const Platform::Vect
   }
 }
 
+void HitReaction::Reflect(Platform::Visitor& v) {
+  v.Field("hittable", hittable, Platform::Required);
+  v.Field("color", color);
+  v.Field("sound", sound, Platform::AudioClipFile);
+}
+
+void HitFeedback::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("reactions", reactions);
+  v.Field("poolSize", poolSize);
+  v.Field("maxBurstsPerFrame", maxBurstsPerFrame);
+  v.Field("burstCount", burstCount);
+  v.Field("burstSpeed", burstSpeed);
+  v.Field("burstSize", burstSize);
+  v.Field("burstLifetime", burstLifetime);
+  v.Field("volume", volume);
+}
+
 }  // namespace Talvo::Game

@@ -27,11 +27,7 @@ struct HitReaction {
   Platform::Color color = Platform::Color::white();
   std::string sound;
 
-  void Reflect(Platform::Visitor& v) {
-    v.Field("hittable", hittable, Platform::Required);
-    v.Field("color", color);
-    v.Field("sound", sound, Platform::AudioClipFile);
-  }
+  void Reflect(Platform::Visitor& v);
 };
 
 class HitFeedback final : public Platform::Component, public IHitFeedback {
@@ -57,17 +53,7 @@ class HitFeedback final : public Platform::Component, public IHitFeedback {
   void OnEnable() override;
   void OnDisable() override;
   void ValidateData(Platform::DataErrors& errors) const;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("reactions", reactions);
-    v.Field("poolSize", poolSize);
-    v.Field("maxBurstsPerFrame", maxBurstsPerFrame);
-    v.Field("burstCount", burstCount);
-    v.Field("burstSpeed", burstSpeed);
-    v.Field("burstSize", burstSize);
-    v.Field("burstLifetime", burstLifetime);
-    v.Field("volume", volume);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void BuildPool();

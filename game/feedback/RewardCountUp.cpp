@@ -48,4 +48,13 @@ void RewardCountUp::OnDisable() {
   running_.Kill();
 }
 
+void RewardCountUp::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("text", text, Platform::Required);
+  v.Field("reward", reward, Platform::Required);
+  v.Field("duration", duration);
+  v.Field("delay", delay);
+  v.Field("prefix", prefix);
+}
+
 }  // namespace Talvo::Game

@@ -28,14 +28,7 @@ class RewardCountUp final : public Platform::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("text", text, Platform::Required);
-    v.Field("reward", reward, Platform::Required);
-    v.Field("duration", duration);
-    v.Field("delay", delay);
-    v.Field("prefix", prefix);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void Show(float u);

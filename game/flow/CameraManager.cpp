@@ -45,4 +45,10 @@ void CameraManager::SwitchToCamera(Platform::VirtualCamera* camera) {
   if (camera) camera->priority = kActivePriority;
 }
 
+void CameraManager::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("cameras", cameras);
+  v.Field("activeCameraIndex", activeCameraIndex);
+}
+
 }  // namespace Talvo::Game

@@ -27,11 +27,7 @@ class CameraManager final : public Platform::Component {
 
   void OnCreate() override;
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("cameras", cameras);
-    v.Field("activeCameraIndex", activeCameraIndex);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   // The camera at `index`, or null with an error naming the entry when it is empty.

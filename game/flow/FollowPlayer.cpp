@@ -18,4 +18,9 @@ void FollowPlayer::Follow() {
   if (lookAtPlayer && camera->lookAt.get() != target) camera->lookAt = target;
 }
 
+void FollowPlayer::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("lookAtPlayer", lookAtPlayer);
+}
+
 }  // namespace Talvo::Game

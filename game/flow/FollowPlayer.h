@@ -21,10 +21,7 @@ class FollowPlayer final : public Platform::Component {
   // soon as it registers.
   void OnStart() override { Follow(); }
   void Update() override { Follow(); }
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("lookAtPlayer", lookAtPlayer);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void Follow();

@@ -21,4 +21,9 @@ void LevelView::OnStart() {
   }
 }
 
+void LevelView::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("levelText", levelText);
+}
+
 }  // namespace Talvo::Game

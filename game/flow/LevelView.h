@@ -14,10 +14,7 @@ class LevelView final : public Platform::Component {
 
  public:
   void OnStart() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("levelText", levelText);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   // Set per scene.

@@ -14,3 +14,8 @@ void MaterialOffsetMover::Update() {
   offset.x -= offsetMoveSpeed * Platform::Time::deltaTime();
   material.SetTextureOffset(Platform::MaterialProperty::kBaseMap, offset);
 }
+
+void MaterialOffsetMover::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("offsetMoveSpeed", offsetMoveSpeed);
+}

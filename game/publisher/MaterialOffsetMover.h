@@ -13,10 +13,7 @@ class MaterialOffsetMover final : public Platform::Component {
  public:
   void OnCreate() override;
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("offsetMoveSpeed", offsetMoveSpeed);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   // Texture units per second; set per scene.

@@ -33,4 +33,12 @@ void BackAndForthMovement::Update() {
   }
 }
 
+void BackAndForthMovement::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("moveSpeed", moveSpeed);
+  v.Field("xOffSet", xOffSet);
+  v.Field("zOffSet", zOffSet);
+  v.Field("waitTime", waitTime);
+}
+
 }  // namespace Talvo::Game

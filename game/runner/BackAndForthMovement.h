@@ -25,13 +25,7 @@ class BackAndForthMovement : public Platform::Component {
 
   void OnStart() override;
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("moveSpeed", moveSpeed);
-    v.Field("xOffSet", xOffSet);
-    v.Field("zOffSet", zOffSet);
-    v.Field("waitTime", waitTime);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   Platform::Vector3 startPosition{0, 0, 0};

@@ -18,3 +18,10 @@ void GroundCheck::Update() {
   isFalling = origin.y - hit->point.y > minDistanceToFall;
   if (isFalling) t.Translate(Platform::Vector3(0, -fallSpeed * Platform::Time::deltaTime(), 0));
 }
+
+void GroundCheck::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("raycastDistance", raycastDistance);
+  v.Field("minDistanceToFall", minDistanceToFall);
+  v.Field("fallSpeed", fallSpeed);
+}

@@ -21,12 +21,7 @@ class GroundCheck : public Platform::Component {
   bool IsFalling() const { return isFalling; }
 
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("raycastDistance", raycastDistance);
-    v.Field("minDistanceToFall", minDistanceToFall);
-    v.Field("fallSpeed", fallSpeed);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   bool isFalling = false;

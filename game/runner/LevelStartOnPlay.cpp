@@ -16,4 +16,9 @@ void LevelStartOnPlay::Update() {
   Hestor::Common::EventBus::EventBus<LevelStartEvent>::Emit(this, LevelStartEvent(0, 0));
 }
 
+void LevelStartOnPlay::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("delay", delay);
+}
+
 }  // namespace Talvo::Game

@@ -18,10 +18,7 @@ class LevelStartOnPlay : public Platform::Component {
   bool HasStarted() const { return started_; }
 
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("delay", delay);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   float elapsed_ = 0;

@@ -20,4 +20,9 @@ void MoveForward::Update() {
   transform().Translate(Platform::Vector3(0, 0, _currentSpeed * Platform::Time::deltaTime()));
 }
 
+void MoveForward::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("moveSpeed", moveSpeed);
+}
+
 }  // namespace Talvo::Game

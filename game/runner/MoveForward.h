@@ -25,10 +25,7 @@ class MoveForward : public Platform::Component {
 
   void OnStart() override { _currentSpeed = 0; }
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("moveSpeed", moveSpeed);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   float _currentSpeed = 0;

@@ -24,4 +24,10 @@ void PracticeTarget::OnHit(int bulletPower) {
   Platform::DOPunchScale(transform(), scale_ * 0.15f, 0.2f, 6, 0.5f);
 }
 
+void PracticeTarget::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("label", label);
+  v.Field("powerTaken", powerTaken);
+}
+
 }  // namespace Talvo::Game

@@ -28,11 +28,7 @@ class PracticeTarget : public Platform::Component, public IHittable, public ICol
   void Collide() override {}
 
   void OnCreate() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("label", label);
-    v.Field("powerTaken", powerTaken);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   Platform::Vector3 scale_{1, 1, 1};

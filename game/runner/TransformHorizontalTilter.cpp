@@ -54,4 +54,12 @@ void TransformHorizontalTilter::Update() {
   t.SetRotation(Platform::Math::AngleAxis(_angle, kUp));
 }
 
+void TransformHorizontalTilter::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("minTilt", minTilt);
+  v.Field("maxTilt", maxTilt);
+  v.Field("angularLerpSpeed", angularLerpSpeed);
+  v.Field("minTiltDuration", minTiltDuration);
+}
+
 }  // namespace Talvo::Game

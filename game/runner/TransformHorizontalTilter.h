@@ -32,13 +32,7 @@ class TransformHorizontalTilter : public Platform::Component {
 
   void OnCreate() override;
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("minTilt", minTilt);
-    v.Field("maxTilt", maxTilt);
-    v.Field("angularLerpSpeed", angularLerpSpeed);
-    v.Field("minTiltDuration", minTiltDuration);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   Platform::Vector3 _pos{0, 0, 0};

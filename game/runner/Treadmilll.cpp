@@ -28,4 +28,9 @@ void Treadmilll::Update() {
   }
 }
 
+void Treadmilll::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("treadmillSpeed", treadmillSpeed);
+}
+
 }  // namespace Talvo::Game

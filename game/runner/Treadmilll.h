@@ -25,10 +25,7 @@ class Treadmilll : public Platform::Component {
   void OnTriggerEnter(Platform::Collider& other) override;
   void OnTriggerExit(Platform::Collider& other) override;
   void Update() override;
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("treadmillSpeed", treadmillSpeed);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   Platform::Ref<Platform::SceneObject> playerTransform;

@@ -15,4 +15,14 @@ void Collectible::OnCollected() {
   Platform::Destroy(&sceneObject(), destroyTime);
 }
 
+void Collectible::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("collectibleName", collectibleName);
+  v.Field("value", value);
+  v.Field("collectibleMesh", collectibleMesh);
+  v.Field("collectingParticle", collectingParticle);
+  v.Field("destroyTime", destroyTime);
+  v.Method("OnCollected", &Collectible::OnCollected);
+}
+
 }  // namespace Talvo::Game

@@ -26,15 +26,7 @@ class Collectible : public Platform::Component, public ICollectible {
 
   void OnCollected() override;
 
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("collectibleName", collectibleName);
-    v.Field("value", value);
-    v.Field("collectibleMesh", collectibleMesh);
-    v.Field("collectingParticle", collectingParticle);
-    v.Field("destroyTime", destroyTime);
-    v.Method("OnCollected", &Collectible::OnCollected);
-  }
+  void Reflect(Platform::Visitor& v) override;
 };
 
 }  // namespace Talvo::Game

@@ -59,4 +59,16 @@ void GameEndManager::CreateGrid() {
   }
 }
 
+void GameEndManager::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("gameEndObjectTemplate", gameEndObjectTemplate, Platform::Required);
+  v.Field("gridSize", gridSize);
+  v.Field("spacingX", spacingX);
+  v.Field("spacingZ", spacingZ);
+  v.Field("startTransform", startTransform);
+  v.Field("templateStartHealth", templateStartHealth);
+  v.Field("templateHealthIncreaseAmount", templateHealthIncreaseAmount);
+  v.Method("CreateGrid", &GameEndManager::CreateGrid);
+}
+
 }  // namespace Talvo::Game

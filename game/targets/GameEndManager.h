@@ -31,17 +31,7 @@ class GameEndManager : public Platform::Component {
 
   void OnStart() override { CreateGrid(); }
 
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("gameEndObjectTemplate", gameEndObjectTemplate, Platform::Required);
-    v.Field("gridSize", gridSize);
-    v.Field("spacingX", spacingX);
-    v.Field("spacingZ", spacingZ);
-    v.Field("startTransform", startTransform);
-    v.Field("templateStartHealth", templateStartHealth);
-    v.Field("templateHealthIncreaseAmount", templateHealthIncreaseAmount);
-    v.Method("CreateGrid", &GameEndManager::CreateGrid);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   int32_t counter_ = 0;

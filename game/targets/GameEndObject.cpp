@@ -31,4 +31,13 @@ void GameEndObject::OnHit(int bulletPower) {
   Platform::Destroy(&sceneObject(), 0.1f);
 }
 
+void GameEndObject::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("health", health);
+  v.Field("healthText", healthText);
+  v.Field("brickBlastParticle", brickBlastParticle);
+  v.Field("treasure", treasure, Platform::Required);
+  v.Method("Interact", &GameEndObject::Interact);
+}
+
 }  // namespace Talvo::Game

@@ -32,14 +32,7 @@ class GameEndObject : public Platform::Component, public IInteractable, public I
 
   void OnStart() override;
 
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("health", health);
-    v.Field("healthText", healthText);
-    v.Field("brickBlastParticle", brickBlastParticle);
-    v.Field("treasure", treasure, Platform::Required);
-    v.Method("Interact", &GameEndObject::Interact);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   Platform::Tween punch_;

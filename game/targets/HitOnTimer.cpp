@@ -46,4 +46,14 @@ void HitOnTimer::Update() {
     if (!HitNext()) break;
 }
 
+void HitOnTimer::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("targets", targets);
+  v.Field("childrenOf", childrenOf);
+  v.Field("power", power);
+  v.Field("interval", interval);
+  v.Field("startDelay", startDelay);
+  v.Field("hitsPerRound", hitsPerRound);
+}
+
 }  // namespace Talvo::Game

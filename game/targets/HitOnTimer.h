@@ -32,15 +32,7 @@ class HitOnTimer : public Platform::Component {
   void OnStart() override;
   void Update() override;
 
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("targets", targets);
-    v.Field("childrenOf", childrenOf);
-    v.Field("power", power);
-    v.Field("interval", interval);
-    v.Field("startDelay", startDelay);
-    v.Field("hitsPerRound", hitsPerRound);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void Gather();

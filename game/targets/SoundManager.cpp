@@ -32,6 +32,13 @@ std::shared_ptr<const Platform::AudioClip> ClipFor(const std::string& owner, con
 
 }  // namespace
 
+void SoundManager::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("audioSource", audioSource, Platform::Required);
+  v.Field("statueAndTowerCollapseSound", statueAndTowerCollapseSoundPath_, Platform::AudioClipFile);
+  v.Field("wallCollapseSound", wallCollapseSoundPath_, Platform::AudioClipFile);
+}
+
 void SoundManager::EngineOnCreate() {
   statueAndTowerCollapseSound = ClipFor(name(), "statueAndTowerCollapseSound",
                                         statueAndTowerCollapseSoundPath_, statueAndTowerCollapseSound);

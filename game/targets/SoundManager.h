@@ -27,12 +27,7 @@ class SoundManager : public Platform::Component {
   void EngineOnCreate() override;
 
   // Data names the clips by path ("audio/tower_collapse.wav").
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("audioSource", audioSource, Platform::Required);
-    v.Field("statueAndTowerCollapseSound", statueAndTowerCollapseSoundPath_, Platform::AudioClipFile);
-    v.Field("wallCollapseSound", wallCollapseSoundPath_, Platform::AudioClipFile);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   std::string statueAndTowerCollapseSoundPath_;

@@ -70,4 +70,17 @@ void Statue::OnDestroy() {
   Hestor::Common::EventBus::EventBus<CollapseEvent>::Emit(this, CollapseEvent(name_));
 }
 
+void Statue::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("statueHealth", statueHealth);
+  v.Field("statueHealthText", statueHealthText);
+  v.Field("collapsingStartHealth", collapsingStartHealth);
+  v.Field("remainingBrickCountToDestroy", remainingBrickCountToDestroy);
+  v.Field("bricks", bricks, Platform::Required);
+  v.Field("floorTransform", floorTransform, Platform::Required);
+  v.Field("collectible", collectible);
+  v.Method("Interact", &Statue::Interact);
+  v.Method("Collide", &Statue::Collide);
+}
+
 }  // namespace Talvo::Game

@@ -43,18 +43,7 @@ class Statue : public Platform::Component, public IInteractable, public ICollide
   void Update() override;
   void OnDestroy() override;
 
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("statueHealth", statueHealth);
-    v.Field("statueHealthText", statueHealthText);
-    v.Field("collapsingStartHealth", collapsingStartHealth);
-    v.Field("remainingBrickCountToDestroy", remainingBrickCountToDestroy);
-    v.Field("bricks", bricks, Platform::Required);
-    v.Field("floorTransform", floorTransform, Platform::Required);
-    v.Field("collectible", collectible);
-    v.Method("Interact", &Statue::Interact);
-    v.Method("Collide", &Statue::Collide);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   // A flying copy of brick `index`; the statue keeps the brick unless `remove`.

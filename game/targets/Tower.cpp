@@ -85,4 +85,19 @@ void Tower::Collapse() {
   Platform::Destroy(&sceneObject());
 }
 
+void Tower::Reflect(Platform::Visitor& v) {
+  Component::Reflect(v);
+  v.Field("towerHealth", towerHealth);
+  v.Field("towerHealthText", towerHealthText);
+  v.Field("collapsingStartHealth", collapsingStartHealth);
+  v.Field("bricks", bricks, Platform::Required);
+  v.Field("floorTransform", floorTransform, Platform::Required);
+  v.Field("collectible", collectible);
+  v.Field("brickTemplate", brickTemplate, Platform::Required);
+  v.Field("roof", roof);
+  v.Field("brickBlastParticle", brickBlastParticle);
+  v.Method("Interact", &Tower::Interact);
+  v.Method("Collide", &Tower::Collide);
+}
+
 }  // namespace Talvo::Game

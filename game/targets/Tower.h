@@ -45,20 +45,7 @@ class Tower : public Platform::Component, public IInteractable, public ICollidea
   void OnCreate() override;
   void Update() override;
 
-  void Reflect(Platform::Visitor& v) override {
-    Component::Reflect(v);
-    v.Field("towerHealth", towerHealth);
-    v.Field("towerHealthText", towerHealthText);
-    v.Field("collapsingStartHealth", collapsingStartHealth);
-    v.Field("bricks", bricks, Platform::Required);
-    v.Field("floorTransform", floorTransform, Platform::Required);
-    v.Field("collectible", collectible);
-    v.Field("brickTemplate", brickTemplate, Platform::Required);
-    v.Field("roof", roof);
-    v.Field("brickBlastParticle", brickBlastParticle);
-    v.Method("Interact", &Tower::Interact);
-    v.Method("Collide", &Tower::Collide);
-  }
+  void Reflect(Platform::Visitor& v) override;
 
  private:
   void ThrowTemplate();
