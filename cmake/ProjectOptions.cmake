@@ -13,9 +13,9 @@ else()
 endif()
 option(VR_PCH "Precompile the common standard headers (GCC builds)" ${vr_pch_default})
 set(VR_PCH_HEADERS
-  <algorithm> <array> <cstddef> <cstdint> <exception> <functional> <map> <memory> <optional>
-  <stdexcept> <string> <string_view> <type_traits> <unordered_map> <unordered_set> <utility>
-  <vector>)
+  <algorithm> <array> <concepts> <coroutine> <cstddef> <cstdint> <cstring> <exception>
+  <functional> <initializer_list> <list> <map> <memory> <optional> <set> <stdexcept> <string>
+  <string_view> <type_traits> <typeinfo> <unordered_map> <unordered_set> <utility> <vector>)
 
 function(vr_warning_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -31,9 +31,14 @@ endfunction()
 if(VR_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
   add_library(vr_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
   vr_warning_options(vr_pch)
+  # CMake leaves its generated header with an old time when the list changes, so the
+  # compiled header would not be rebuilt; this file is rewritten, with a new time, when it
+  # does, and the compiled header depends on it.
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/vr_pch_list.h
+    CONTENT "// The standard headers in the precompiled header: ${VR_PCH_HEADERS}\n")
   # With the vector types: glm's headers are as costly as the standard ones.
   target_precompile_headers(vr_pch PRIVATE ${VR_PCH_HEADERS}
-    ${PROJECT_SOURCE_DIR}/platform/app/MathTypes.h)
+    ${PROJECT_SOURCE_DIR}/platform/app/MathTypes.h ${PROJECT_BINARY_DIR}/vr_pch_list.h)
 endif()
 
 # vr_warnings(<target>): the project's warnings, and the shared precompiled headers.
