@@ -11,7 +11,7 @@
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Hestor::Common::MenuManagement {
 
@@ -52,7 +52,7 @@ class Menu : public Menu<void> {
   // objects included) and the result, possibly none, is cached.
   static T* Instance() {
     if (T* cached = instance_.get()) return cached;
-    instance_ = Platform::Runtime::TryCurrent() ? Platform::FindObjectOfType<T>(true) : nullptr;
+    instance_ = Platform::HasCurrentRuntime() ? Platform::FindObjectOfType<T>(true) : nullptr;
     return instance_.get();
   }
 

@@ -6,7 +6,6 @@
 
 #include "core/ModuleManagement/Module.h"
 #include "core/Utility/FormattedName.h"
-#include "core/Utility/Utils.h"
 
 namespace Talvo::Hestor::Common::ModuleManagement {
 
@@ -15,7 +14,10 @@ class MultiInstanceModule : public Module {
   HESTOR_FORMATTED_NAME(MultiInstanceModule)
 
  public:
-  static const std::string& FormattedTypeName() { return Utility::Utils::GetFormattedName<T>(); }
+  static const std::string& FormattedTypeName() {
+    static const std::string name = Utility::FormattedName<T>::Get();
+    return name;
+  }
 
  protected:
   MultiInstanceModule() = default;

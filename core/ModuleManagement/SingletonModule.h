@@ -8,7 +8,6 @@
 #include "core/ModuleManagement/Module.h"
 #include "core/ModuleManagement/ModuleResets.h"
 #include "core/Utility/FormattedName.h"
-#include "core/Utility/Utils.h"
 #include "platform/engine/Ref.h"
 
 namespace Talvo::Hestor::Common::ModuleManagement {
@@ -30,7 +29,10 @@ class SingletonModule : public Module {
   }
   static bool HasInstance() { return static_cast<bool>(instance_); }
 
-  static const std::string& FormattedTypeName() { return Utility::Utils::GetFormattedName<T>(); }
+  static const std::string& FormattedTypeName() {
+    static const std::string name = Utility::FormattedName<T>::Get();
+    return name;
+  }
   static const std::string& NoInstanceExceptionMessage() {
     static const std::string message =
         "No instances of " + FormattedTypeName() +

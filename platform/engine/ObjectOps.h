@@ -15,6 +15,9 @@ namespace Platform {
 class Object;
 class Transform;
 
+// Whether there is a current runtime; every operation below needs one.
+bool HasCurrentRuntime();
+
 void Destroy(Object* object, float delaySeconds = 0);
 inline void Destroy(Object& object, float delaySeconds = 0) { Destroy(&object, delaySeconds); }
 void DestroyImmediate(Object* object);

@@ -281,6 +281,8 @@ void Runtime::SetPaused(bool paused) {
 // ---------------------------------------------------------------------------------
 // Free functions
 
+bool HasCurrentRuntime() { return Runtime::TryCurrent() != nullptr; }
+
 std::vector<SceneObject*> LiveRootObjects() {
   std::vector<SceneObject*> out;
   for (Scene* scene : Runtime::Current().scenes().LiveScenes()) {

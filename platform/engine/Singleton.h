@@ -10,7 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Runtime.h"
+#include "platform/engine/ObjectOps.h"
 
 namespace Platform {
 class SceneObject;
@@ -31,10 +31,9 @@ T* ResolveSingleton(Ref<T>& cache, const char* prefix, bool persist) {
   // there, and the new level's instance is the one to use from then on.
   T* cached = cache.get();
   if (cached && !cached->isLeaving()) return cached;
-  Runtime* rt = Runtime::TryCurrent();
-  if (!rt) return cached;
+  if (!HasCurrentRuntime()) return cached;
   std::string typeName(TypeNameOf<T>());
-  auto found = rt->FindObjectsOfType<T>();
+  auto found = FindObjectsOfType<T>();
   std::vector<T*> staying;
   for (T* t : found)
     if (!t->isLeaving()) staying.push_back(t);
@@ -46,13 +45,13 @@ T* ResolveSingleton(Ref<T>& cache, const char* prefix, bool persist) {
   }
   if (!found.empty()) {
     cache = found.front();
-    if (persist) rt->DontDestroyOnLoad(found.front()->sceneObject().transform().root()->sceneObject());
+    if (persist) DontDestroyOnLoad(found.front()->sceneObject().transform().root()->sceneObject());
     return found.front();
   }
   SceneObject& object = SceneObject::Create(std::string(prefix) + typeName);
   T& created = object.AddComponent<T>();
   if (!cache) cache = &created;
-  if (persist) rt->DontDestroyOnLoad(object);
+  if (persist) DontDestroyOnLoad(object);
   Log::Info("Created '" + object.name() + "' for the missing " + typeName + ".");
   return cache.get();
 }
@@ -83,11 +82,11 @@ class GlobalSingleton : public Component {
     if (T* existing = instance_.get(); existing && existing != self) {
       Log::Warning("Destroyed a second " + std::string(TypeNameOf<T>()) + " on '" + name() +
                    "'; the instance on '" + existing->name() + "' is kept.");
-      Runtime::Current().DestroyImmediate(this);
+      DestroyImmediate(this);
       return;
     }
     if (!instance_) Instance();
-    if (instance_.get() == self) Runtime::Current().DontDestroyOnLoad(transform().root()->sceneObject());
+    if (instance_.get() == self) DontDestroyOnLoad(transform().root()->sceneObject());
   }
 
  private:
