@@ -55,4 +55,24 @@ std::string AnimationClip::Check() const {
   return {};
 }
 
+void ClipKey::Reflect(Visitor& v) {
+  v.Field("time", time);
+  v.Field("value", value);
+}
+
+void ClipTrack::Reflect(Visitor& v) {
+  v.Field("path", path);
+  v.Field("property", property);
+  v.Field("blendShape", blendShape);
+  v.Field("interpolation", interpolation);
+  v.Field("keys", keys);
+}
+
+void AnimationClip::Reflect(Visitor& v) {
+  v.Field("name", name);
+  v.Field("length", length);
+  v.Field("loop", loop);
+  v.Field("tracks", tracks);
+}
+
 }  // namespace Platform

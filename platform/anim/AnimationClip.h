@@ -31,10 +31,7 @@ struct ClipKey {
   float time = 0;          // seconds from the clip's start
   Vector3 value{0, 0, 0};  // blend-shape weights use x
 
-  void Reflect(Visitor& v) {
-    v.Field("time", time);
-    v.Field("value", value);
-  }
+  void Reflect(Visitor& v);
 };
 
 struct ClipTrack {
@@ -46,13 +43,7 @@ struct ClipTrack {
   ClipInterpolation interpolation = ClipInterpolation::Linear;
   std::vector<ClipKey> keys;  // in increasing time
 
-  void Reflect(Visitor& v) {
-    v.Field("path", path);
-    v.Field("property", property);
-    v.Field("blendShape", blendShape);
-    v.Field("interpolation", interpolation);
-    v.Field("keys", keys);
-  }
+  void Reflect(Visitor& v);
 
   // The value at `time` (held before the first key and after the last).
   Vector3 Sample(float time) const;
@@ -65,12 +56,7 @@ struct AnimationClip {
   bool loop = false;
   std::vector<ClipTrack> tracks;
 
-  void Reflect(Visitor& v) {
-    v.Field("name", name);
-    v.Field("length", length);
-    v.Field("loop", loop);
-    v.Field("tracks", tracks);
-  }
+  void Reflect(Visitor& v);
 
   float Length() const;
   // Empty when the clip is usable, else "<what>: <reason>" for the first problem:

@@ -87,4 +87,27 @@ std::string AnimatorController::Check() const {
   return {};
 }
 
+void AnimatorParameter::Reflect(Visitor& v) {
+  v.Field("name", name);
+  v.Field("type", type);
+  v.Field("defaultFloat", defaultFloat);
+  v.Field("defaultInt", defaultInt);
+  v.Field("defaultBool", defaultBool);
+}
+
+void AnimatorCondition::Reflect(Visitor& v) {
+  v.Field("parameter", parameter);
+  v.Field("mode", mode);
+  v.Field("threshold", threshold);
+}
+
+void AnimatorTransition::Reflect(Visitor& v) {
+  v.Field("from", from);
+  v.Field("to", to);
+  v.Field("conditions", conditions);
+  v.Field("hasExitTime", hasExitTime);
+  v.Field("exitTime", exitTime);
+  v.Field("duration", duration);
+}
+
 }  // namespace Platform

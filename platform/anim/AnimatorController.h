@@ -28,13 +28,7 @@ struct AnimatorParameter {
   int defaultInt = 0;
   bool defaultBool = false;
 
-  void Reflect(Visitor& v) {
-    v.Field("name", name);
-    v.Field("type", type);
-    v.Field("defaultFloat", defaultFloat);
-    v.Field("defaultInt", defaultInt);
-    v.Field("defaultBool", defaultBool);
-  }
+  void Reflect(Visitor& v);
 };
 
 // If / IfNot test a bool or trigger; Greater / Less a float or int; Equals / NotEqual an int.
@@ -53,11 +47,7 @@ struct AnimatorCondition {
   ConditionMode mode = ConditionMode::If;
   float threshold = 0;
 
-  void Reflect(Visitor& v) {
-    v.Field("parameter", parameter);
-    v.Field("mode", mode);
-    v.Field("threshold", threshold);
-  }
+  void Reflect(Visitor& v);
 };
 
 struct AnimatorTransition {
@@ -69,14 +59,7 @@ struct AnimatorTransition {
   float exitTime = 1.0f;  // normalised time of the source state at which it may fire
   float duration = 0;     // seconds of cross-fade
 
-  void Reflect(Visitor& v) {
-    v.Field("from", from);
-    v.Field("to", to);
-    v.Field("conditions", conditions);
-    v.Field("hasExitTime", hasExitTime);
-    v.Field("exitTime", exitTime);
-    v.Field("duration", duration);
-  }
+  void Reflect(Visitor& v);
 };
 
 struct AnimatorState {

@@ -40,4 +40,20 @@ std::shared_ptr<const AnimatorController> AnimatorControllerAsset::controller() 
   return controller_;
 }
 
+void AnimatorControllerAsset::State::Reflect(Visitor& v) {
+  v.Field("name", name);
+  v.Field("clip", clip);
+  v.Field("speed", speed);
+  v.Field("speedParameter", speedParameter);
+}
+
+void AnimatorControllerAsset::Reflect(Visitor& v) {
+  DataAsset::Reflect(v);
+  v.Field("parameters", parameters);
+  v.Field("clips", clips);
+  v.Field("states", states);
+  v.Field("transitions", transitions);
+  v.Field("defaultState", defaultState);
+}
+
 }  // namespace Platform

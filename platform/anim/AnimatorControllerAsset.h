@@ -25,12 +25,7 @@ class AnimatorControllerAsset : public DataAsset {
     float speed = 1.0f;
     std::string speedParameter;
 
-    void Reflect(Visitor& v) {
-      v.Field("name", name);
-      v.Field("clip", clip);
-      v.Field("speed", speed);
-      v.Field("speedParameter", speedParameter);
-    }
+    void Reflect(Visitor& v);
   };
 
   std::vector<AnimatorParameter> parameters;
@@ -39,14 +34,7 @@ class AnimatorControllerAsset : public DataAsset {
   std::vector<AnimatorTransition> transitions;
   std::string defaultState;
 
-  void Reflect(Visitor& v) override {
-    DataAsset::Reflect(v);
-    v.Field("parameters", parameters);
-    v.Field("clips", clips);
-    v.Field("states", states);
-    v.Field("transitions", transitions);
-    v.Field("defaultState", defaultState);
-  }
+  void Reflect(Visitor& v) override;
 
   // The controller named after the asset, built on first use and shared from then on;
   // null, with the reason logged once, when a state names a clip the asset does not have
