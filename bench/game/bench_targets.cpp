@@ -22,6 +22,7 @@
 #include "game/targets/Statue.h"
 #include "game/targets/Tower.h"
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/app/Random.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/TypeRegistry.h"

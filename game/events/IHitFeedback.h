@@ -2,7 +2,7 @@
 // it through the interface bus, so the catapult needs nothing of the feedback's code.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/engine/Component.h"
 
 namespace Talvo::Game {

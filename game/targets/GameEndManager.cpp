@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/Log.h"
+#include "platform/app/Math.h"
 #include "platform/engine/ObjectOps.h"
 
 namespace Talvo::Game {

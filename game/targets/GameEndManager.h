@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/targets/GameEndObject.h"
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

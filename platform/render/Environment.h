@@ -4,7 +4,7 @@
 // The environment enabled last wins; with none live the render world's own settings hold.
 #pragma once
 
-#include "platform/app/Math.h"
+#include "platform/app/MathTypes.h"
 #include "platform/assets/DataErrors.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
