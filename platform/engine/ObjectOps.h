@@ -45,15 +45,25 @@ T& Instantiate(const T& original, const Vector3& position, const Quaternion& rot
 // order.
 std::vector<SceneObject*> LiveRootObjects();
 
-// Components of a type in every live scene, in hierarchy order.
+namespace detail {
+
+// The components of a type under `roots`, root by root in hierarchy order.
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+std::vector<T*> ComponentsUnder(const std::vector<SceneObject*>& roots, bool includeInactive) {
   std::vector<T*> out;
-  for (SceneObject* root : LiveRootObjects()) {
+  for (SceneObject* root : roots) {
     auto found = root->GetComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), found.begin(), found.end());
   }
   return out;
+}
+
+}  // namespace detail
+
+// Components of a type in every live scene, in hierarchy order.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return detail::ComponentsUnder<T>(LiveRootObjects(), includeInactive);
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {

@@ -281,16 +281,18 @@ void Runtime::SetPaused(bool paused) {
 // ---------------------------------------------------------------------------------
 // Free functions
 
-bool HasCurrentRuntime() { return Runtime::TryCurrent() != nullptr; }
-
-std::vector<SceneObject*> LiveRootObjects() {
+std::vector<SceneObject*> Runtime::LiveRootObjects() const {
   std::vector<SceneObject*> out;
-  for (Scene* scene : Runtime::Current().scenes().LiveScenes()) {
+  for (Scene* scene : scenes_.LiveScenes()) {
     std::vector<SceneObject*> roots = scene->GetRootObjects();
     out.insert(out.end(), roots.begin(), roots.end());
   }
   return out;
 }
+
+bool HasCurrentRuntime() { return Runtime::TryCurrent() != nullptr; }
+
+std::vector<SceneObject*> LiveRootObjects() { return Runtime::Current().LiveRootObjects(); }
 
 void Destroy(Object* object, float delaySeconds) { Runtime::Current().Destroy(object, delaySeconds); }
 void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }

@@ -110,6 +110,8 @@ class Runtime {
   // Components of a type in every live scene, in hierarchy order.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+  // The root objects of every live scene, scene by scene in load order.
+  std::vector<SceneObject*> LiveRootObjects() const;
 
   // ---- Engine internals used by SceneObject / Component / SceneManager. ----
   void AttachToScene(std::unique_ptr<SceneObject> object, Scene& scene, SceneObject* parent);
@@ -226,14 +228,7 @@ T& Runtime::Service() {
 
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) {
-  std::vector<T*> out;
-  for (Scene* scene : scenes_.LiveScenes()) {
-    for (SceneObject* root : scene->GetRootObjects()) {
-      auto found = root->GetComponentsInChildren<T>(includeInactive);
-      out.insert(out.end(), found.begin(), found.end());
-    }
-  }
-  return out;
+  return detail::ComponentsUnder<T>(LiveRootObjects(), includeInactive);
 }
 
 }  // namespace Platform
