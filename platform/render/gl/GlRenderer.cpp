@@ -480,10 +480,11 @@ void GlRenderer::Render(const RenderWorld& world) {
     // Gather instances: opaque ones grouped by mesh, transparent ones sorted far to near.
     std::vector<Pending> opaque, transparent;
     // Pixels per world unit at distance 1, to judge how large an instance is on screen.
-    float pixelsPerUnit = camera->orthographic
-                              ? static_cast<float>(height) / (2 * camera->orthographicSize)
-                              : static_cast<float>(height) /
-                                    (2 * std::tan(camera->fieldOfView * 0.5f * Math::kDeg2Rad));
+    float pixelsPerUnit =
+        camera->orthographic
+            ? static_cast<float>(height) / (2 * camera->OrthographicHalfHeight(aspect))
+            : static_cast<float>(height) /
+                  (2 * std::tan(camera->VerticalFieldOfView(aspect) * 0.5f * Math::kDeg2Rad));
     // The view volume's six planes (inward normals), for skipping what lies outside it.
     Vector4 planes[6];
     {
