@@ -462,6 +462,7 @@ void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, const fl
 // The camera's view of one frame, shared by the passes that draw the world.
 struct GlRenderer::FrameView {
   int width = 0, height = 0;
+  float aspect = 1;  // width over height
   Camera* camera = nullptr;
   RenderSettings settings;
   Matrix4x4 viewProjection{1};
@@ -502,8 +503,9 @@ GlRenderer::FrameView GlRenderer::BeginFrame(const RenderWorld& world) {
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!view.camera) return view;
 
-  float aspect = static_cast<float>(view.width) / static_cast<float>(std::max(view.height, 1));
-  view.viewProjection = view.camera->ProjectionMatrix(aspect) * view.camera->worldToCameraMatrix();
+  view.aspect = static_cast<float>(view.width) / static_cast<float>(std::max(view.height, 1));
+  view.viewProjection =
+      view.camera->ProjectionMatrix(view.aspect) * view.camera->worldToCameraMatrix();
   view.cameraPosition = view.camera->transform().position();
   view.cameraRotation = view.camera->transform().rotation();
   return view;
@@ -534,9 +536,11 @@ void GlRenderer::GatherInstances(const RenderWorld& world, const FrameView& view
   const Camera& camera = *view.camera;
   const auto height = static_cast<float>(view.height);
   // Pixels per world unit at distance 1, to judge how large an instance is on screen.
-  float pixelsPerUnit = camera.orthographic
-                            ? height / (2 * camera.orthographicSize)
-                            : height / (2 * std::tan(camera.fieldOfView * 0.5f * Math::kDeg2Rad));
+  float pixelsPerUnit =
+      camera.orthographic
+          ? height / (2 * camera.OrthographicHalfHeight(view.aspect))
+          : height /
+                (2 * std::tan(camera.VerticalFieldOfView(view.aspect) * 0.5f * Math::kDeg2Rad));
   // The view volume's six planes (inward normals), for skipping what lies outside it.
   Vector4 planes[6];
   glm::mat4 t = glm::transpose(view.viewProjection);
