@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "Game.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/engine/Runtime.h"
+#include "platform/prefs/MemorySettingsStore.h"
+#include "platform/prefs/Settings.h"
 #include "platform/prefs/SqliteSettingsStore.h"
 
 namespace {
@@ -41,6 +44,8 @@ TEST(GameFlow, AutoplayClaimsTwoLevelsAndTheStoreKeepsTheMoney) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.errors, 0u);
   EXPECT_EQ(result.levelsClaimed, 2);
+  // The run's store holds the file until another store replaces it.
+  Platform::Settings::Install(std::make_unique<Platform::MemorySettingsStore>());
 
   auto store = Platform::SqliteSettingsStore::Open(settings);
   ASSERT_TRUE(store);
