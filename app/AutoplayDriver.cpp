@@ -14,7 +14,9 @@ namespace {
 
 class AutoplayDriver final : public RunDriver {
  public:
-  void BeforeEvents(RunContext& run) override { bot_.emplace(run.runtime, run.options.levels); }
+  void BeforeEvents(RunContext& run) override {
+    bot_.emplace(run.runtime, run.options.levels, run.options.autoplaySteers);
+  }
   bool AfterEvents(RunContext&, std::string*) override {
     wallStart_ = std::chrono::steady_clock::now();
     return true;

@@ -169,6 +169,14 @@ const OptionRow kOptions[] = {
      "print a line per level; with --strict, exit 1 when a level\n"
      "does not reach the wall within 3 minutes of game time",
      [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
+    {"--autoplay-no-steer", nullptr, Takes::Nothing, nullptr, nullptr,
+     "the same bot with the same taps, never steering: what\n"
+     "a run earns without steering, printed the same way",
+     [](Options& o, const std::string&) {
+       o.autoplay = true;
+       o.autoplaySteers = false;
+       return std::string();
+     }},
     {"--levels", nullptr, Takes::Number, "N", "a number of levels",
      "the number of levels --autoplay plays (default 3)",
      [](Options& o, const std::string& v) {

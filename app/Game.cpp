@@ -196,7 +196,7 @@ int Summarize(const Options& options, Platform::Runtime& runtime, int32_t seed,
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   if (verdict.failed) return 1;
-  return options.strict && (errors > 0 || verdict.failedIfStrict) ? 1 : 0;
+  return options.strict && (errors > verdict.expectedErrors || verdict.failedIfStrict) ? 1 : 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/Monkey.h"
 #include "app/RunDriver.h"
+#include "platform/app/Log.h"
 
 namespace App {
 namespace {
@@ -16,11 +17,15 @@ class MonkeyDriver final : public RunDriver {
     monkey_ = std::make_unique<Monkey>(run.runtime, *run.events, seed_);
     return true;
   }
-  void Finish(RunContext& run, RunVerdict&) override {
+  void Finish(RunContext& run, RunVerdict& verdict) override {
+    verdict.expectedErrors += monkey_->expectedErrors();
+    const uint64_t errors = Platform::Log::Count(Platform::LogLevel::Error);
     std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64 " pauses, %" PRIu64
-                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level\n",
+                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level, %" PRIu64
+                " errors expected from its own taps, %" PRIu64 " other errors\n",
                 run.runtime.time().unscaledTime, monkey_->eventsSent(), monkey_->pauses(),
-                monkey_->restartTaps(), monkey_->levelsLoaded(), monkey_->longestInOneLevel());
+                monkey_->restartTaps(), monkey_->levelsLoaded(), monkey_->longestInOneLevel(),
+                monkey_->expectedErrors(), errors - monkey_->expectedErrors());
   }
 
  private:

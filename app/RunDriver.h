@@ -30,10 +30,12 @@ struct RunContext {
 };
 
 // How the run went, as far as the drivers say: `failed` ends the run with status 1,
-// `failedIfStrict` does so under --strict.
+// `failedIfStrict` does so under --strict, as do more errors logged than `expectedErrors`
+// (those a driver's own input is known to cause).
 struct RunVerdict {
   bool failed = false;
   bool failedIfStrict = false;
+  uint64_t expectedErrors = 0;
 };
 
 class RunDriver {
