@@ -1,12 +1,14 @@
 // volleyrun: the game's entry point. Parses the command line, sets up the services
 // and runs the frame loop.
 #include <chrono>
+#include <exception>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/app/Log.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,5 +21,15 @@ int main(int argc, char** argv) {
     std::fputs(App::UsageText().c_str(), stdout);
     return 0;
   }
-  return App::RunGame(parsed.options);
+  // Whatever the run throws (a bot or player set up on a game that did not come up) is
+  // reported, never left to terminate the process.
+  try {
+    return App::RunGame(parsed.options);
+  } catch (const std::exception& e) {
+    const std::string message = std::string("Failed to run the game: ") + e.what() + ".";
+    Platform::Log::Error(message);
+  } catch (...) {
+    Platform::Log::Error("Failed to run the game: an unknown exception.");
+  }
+  return 1;
 }
