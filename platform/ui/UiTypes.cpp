@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -24,6 +25,7 @@ void RegisterUiTypes() {
   RegisterType<Toggle>();
   RegisterType<Dropdown>();
   RegisterType<InputField>();
+  RegisterType<SafeArea>();
 }
 
 }  // namespace Platform
