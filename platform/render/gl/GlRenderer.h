@@ -20,8 +20,9 @@ class Runtime;
 class Mesh;
 
 struct GlRendererOptions {
-  // Empty: FontAtlas::FindDefaultFont().
+  // Empty: FontAtlas::FindDefaultFont() and FontAtlas::FindDisplayFont().
   std::string fontPath;
+  std::string displayFontPath;
   // The context is OpenGL ES 3.0 (WebGL2, phones) rather than desktop 3.3 core.
   bool gles = false;
 };
