@@ -40,15 +40,19 @@ namespace App {
 namespace {
 
 // Opens the settings file (a damaged one is moved aside by the store itself); when no
-// file can be had at all the run goes on with a memory store and says so.
-void InstallSettings(const Options& options) {
+// file can be had at all the run goes on with a memory store and says so. False when
+// another copy of the game holds the file: the run stops rather than write over it.
+bool InstallSettings(const Options& options) {
   using namespace Platform;
   std::string path = options.settingsPath ? *options.settingsPath : DefaultSettingsPath();
-  auto store = SqliteSettingsStore::Open(path);
+  SqliteSettingsStore::OpenFailure failure{};
+  auto store = SqliteSettingsStore::Open(path, &failure);
+  if (failure == SqliteSettingsStore::OpenFailure::kInUse) return false;
   if (!store) {
     Log::Warning("Settings are kept in memory for this run only; nothing will be saved.");
   }
   Settings::Install(std::move(store));
+  return true;
 }
 
 // The asset path of a --scene argument (a file under the assets folder, given from the
@@ -168,7 +172,7 @@ int RunGame(const Options& options) {
     }
   }
 #endif
-  InstallSettings(options);
+  if (!InstallSettings(options)) return 2;  // the store logged which file is in use
   // The game's data from the working folder, or else from this build's source tree.
   const std::filesystem::path assetsRoot =
       std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
