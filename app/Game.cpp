@@ -218,7 +218,7 @@ int RunGame(const Options& options) {
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
   std::optional<AutoplayBot> autoplay;
-  if (options.autoplay) autoplay.emplace(runtime, options.levels);
+  if (options.autoplay) autoplay.emplace(runtime, options.levels, options.autoplaySteers);
   std::optional<ReplayPlayer> replayPlayer;
   std::unique_ptr<Monkey> monkey;
   if (recording) replayPlayer.emplace(runtime, std::move(*recording));
