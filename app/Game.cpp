@@ -24,6 +24,8 @@
 
 #include "app/DemoScene.h"
 #include "app/RunDriver.h"
+#include "app/StartupErrorScene.h"
+#include "core/Utility/BuildSceneList.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -132,6 +134,47 @@ bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   return true;
 }
 
+// The start-up error screen in the window (or off-screen), for as long as the run lasts.
+void ShowStartupError(GameSetup& setup, const Options& options, const std::string& reason) {
+  using namespace Platform;
+  Runtime& runtime = *setup.runtime;
+  Talvo::Hestor::Common::Utility::BuildSceneList::Install(
+      runtime.scenes(), {{kStartupErrorScenePath, [reason](Scene& scene) {
+                            BuildStartupErrorScene(scene, reason);
+                          }}});
+  runtime.scenes().LoadScene(0);
+  EventSystem events(runtime);
+  if (auto host = OpenWindow(options, runtime, events)) RunInWindow(*host, options);
+}
+
+// While it lives, a scene of the build list that does not load stops the game where it
+// stands: its error is logged; a window shows it in place of the scene, a headless run ends.
+class SceneFailureWatch {
+ public:
+  SceneFailureWatch(Platform::Runtime& runtime, bool headless) : runtime_(runtime) {
+    runtime.scenes().loadFailed = [this, headless](int buildIndex, const std::string& reason) {
+      if (failed_) return;
+      failed_ = true;
+      if (!headless) {
+        runtime_.scenes().ReplaceBuildListEntry(
+            buildIndex, {kStartupErrorScenePath,
+                         [reason](Platform::Scene& scene) { BuildStartupErrorScene(scene, reason); }});
+        runtime_.scenes().LoadScene(buildIndex);
+        return;
+      }
+      runtime_.Quit();
+    };
+  }
+  ~SceneFailureWatch() { runtime_.scenes().loadFailed = nullptr; }
+  SceneFailureWatch(const SceneFailureWatch&) = delete;
+  SceneFailureWatch& operator=(const SceneFailureWatch&) = delete;
+  bool failed() const { return failed_; }
+
+ private:
+  Platform::Runtime& runtime_;
+  bool failed_ = false;
+};
+
 // Prints a run-stopping error and gives the exit status to return.
 int Fail(const std::string& error, int status) {
   std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
@@ -222,12 +265,14 @@ int RunGame(const Options& options) {
   for (const auto& driver : drivers)
     if (driver->seed()) seed = driver->seed();  // a recorded run's seed, whatever --seed says
   if (!SetUpGame(setup, seed, assetsRoot, &error)) {
-    Log::Error(error);
+    // Logged already; a window shows it too, until it is closed.
+    if (!options.headless && setup.runtime) ShowStartupError(setup, options, error);
     return 1;
   }
   if (!ChooseScenes(options, assetsRoot, setup, &error)) return Fail(error, 2);
   StartScenes(setup);
   Runtime& runtime = *setup.runtime;
+  const SceneFailureWatch sceneFailure(runtime, options.headless);
   Options runOptions = options;
   RunContext run{options, runOptions, runtime, nullptr, setup.seed};
   for (const auto& driver : drivers) driver->BeforeEvents(run);
@@ -246,6 +291,7 @@ int RunGame(const Options& options) {
   // The window host runs the frames itself.
   const bool ran = host ? RunInWindow(*host, runOptions) : RunHeadless(run, drivers);
   if (!ran) verdict.failed = true;
+  if (sceneFailure.failed()) verdict.failed = true;
   runtime.Quit();
   for (const auto& driver : drivers) driver->Finish(run, verdict);
   return Summarize(options, runtime, setup.seed, verdict);
