@@ -188,6 +188,7 @@ void GlRenderer::ForgetGpuResources() {
   meshPrograms_[0] = meshPrograms_[1] = 0;
   spriteProgram_ = atlasTexture_ = stripeTexture_ = spriteVao_ = spriteVbo_ = 0;
   skyProgram_ = skyVao_ = 0;
+  previousFrame_ = nullptr;
 }
 
 void GlRenderer::ReleaseGpuResources() {
@@ -208,6 +209,7 @@ void GlRenderer::ReleaseGpuResources() {
   gl_.DeleteTextures(2, textures);
   if (spriteVao_) gl_.DeleteVertexArrays(1, &spriteVao_);
   if (spriteVbo_) gl_.DeleteBuffers(1, &spriteVbo_);
+  if (previousFrame_) gl_.DeleteSync(previousFrame_);
   ForgetGpuResources();
 }
 
@@ -770,6 +772,23 @@ void GlRenderer::AddQuad(std::vector<SpriteVertex>& out, Vector3 a, Vector3 b, V
                              {c.x, c.y, c.z, uv1.x, uv1.y, k.r, k.g, k.b, k.a},
                              {d.x, d.y, d.z, uv0.x, uv1.y, k.r, k.g, k.b, k.a}};
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
+}
+
+void GlRenderer::FramePresented(bool thisOneToo) {
+  if (!spriteProgram_) return;
+  if (previousFrame_) {
+    // Flushes what is queued and blocks until the GPU is through it; a second is far
+    // beyond any frame, and a lost context reports failure at once.
+    gl_.ClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+    gl_.DeleteSync(previousFrame_);
+    previousFrame_ = nullptr;
+  }
+  if (thisOneToo) {
+    gl_.Finish();
+    return;
+  }
+  previousFrame_ = gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  gl_.Flush();
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
