@@ -476,11 +476,12 @@ void GlRenderer::Render(const RenderWorld& world) {
   if (!spriteProgram_) return;
   const FrameView view = BeginFrame(world);
   if (view.camera) {
-    if (view.settings.sky) DrawSky(view);
     GatherInstances(world, view);
     SortForDrawing(opaque_, transparent_);
     SetMeshUniforms(world, view);
     DrawOpaque();
+    // Behind the opaque meshes, in front of nothing: only the pixels they left uncovered.
+    if (view.settings.sky) DrawSky(view);
     DrawTransparent();
     DrawWorldSprites(world, view);
   }
@@ -522,7 +523,9 @@ void GlRenderer::DrawSky(const FrameView& view) {
   gl_.UniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
   gl_.Uniform3fv(sky_.horizon, 1, horizon);
   gl_.Uniform3fv(sky_.zenith, 1, zenith);
-  gl_.Disable(GL_DEPTH_TEST);
+  // At the far plane with depth testing on: the cleared depth passes, any mesh fails.
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
   gl_.Disable(GL_CULL_FACE);
   gl_.Disable(GL_BLEND);
   gl_.DepthMask(GL_FALSE);
@@ -530,6 +533,7 @@ void GlRenderer::DrawSky(const FrameView& view) {
   gl_.DrawArrays(GL_TRIANGLES, 0, 3);
   gl_.DepthMask(GL_TRUE);
   ++stats_.drawCalls;
+  boundMeshProgram_ = -1;
 }
 
 void GlRenderer::GatherInstances(const RenderWorld& world, const FrameView& view) {
@@ -629,6 +633,7 @@ void GlRenderer::DrawOpaque() {
 }
 
 void GlRenderer::DrawTransparent() {
+  gl_.Enable(GL_CULL_FACE);  // the sky turned it off
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
