@@ -41,15 +41,19 @@ namespace App {
 namespace {
 
 // Opens the settings file (a damaged one is moved aside by the store itself); when no
-// file can be had at all the run goes on with a memory store and says so.
-void InstallSettings(const Options& options) {
+// file can be had at all the run goes on with a memory store and says so. False when
+// another copy of the game holds the file: the run stops rather than write over it.
+bool InstallSettings(const Options& options) {
   using namespace Platform;
   std::string path = options.settingsPath ? *options.settingsPath : DefaultSettingsPath();
-  auto store = SqliteSettingsStore::Open(path);
+  SqliteSettingsStore::OpenFailure failure{};
+  auto store = SqliteSettingsStore::Open(path, &failure);
+  if (failure == SqliteSettingsStore::OpenFailure::kInUse) return false;
   if (!store) {
     Log::Warning("Settings are kept in memory for this run only; nothing will be saved.");
   }
   Settings::Install(std::move(store));
+  return true;
 }
 
 // The asset path of a --scene argument (a file under the assets folder, given from the
@@ -173,7 +177,7 @@ int RunGame(const Options& options) {
     }
   }
 #endif
-  InstallSettings(options);
+  if (!InstallSettings(options)) return 2;  // the store logged which file is in use
   // The game's data from the working folder, or else from this build's source tree.
   const std::filesystem::path assetsRoot =
       std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
@@ -219,7 +223,7 @@ int RunGame(const Options& options) {
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
   std::optional<AutoplayBot> autoplay;
-  if (options.autoplay) autoplay.emplace(runtime, options.levels);
+  if (options.autoplay) autoplay.emplace(runtime, options.levels, options.autoplaySteers);
   std::optional<ReplayPlayer> replayPlayer;
   std::unique_ptr<Monkey> monkey;
   if (recording) replayPlayer.emplace(runtime, std::move(*recording));
@@ -341,19 +345,25 @@ int RunGame(const Options& options) {
 #if VR_HAS_HOST
   if (monkey) {
     std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64 " pauses, %" PRIu64
-                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level\n",
+                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level, %" PRIu64
+                " errors expected from its own taps, %" PRIu64 " other errors\n",
                 t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps(),
-                monkey->levelsLoaded(), monkey->longestInOneLevel());
+                monkey->levelsLoaded(), monkey->longestInOneLevel(), monkey->expectedErrors(),
+                Log::Count(LogLevel::Error) - monkey->expectedErrors());
   }
 #endif
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
+  uint64_t expectedErrors = 0;  // what the monkey's own taps cause, reported in its line
+#if VR_HAS_HOST
+  if (monkey) expectedErrors = monkey->expectedErrors();
+#endif
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
               " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   if (!screenshotSaved) return 1;
-  return options.strict && (errors > 0 || autoplayFailed) ? 1 : 0;
+  return options.strict && (errors > expectedErrors || autoplayFailed) ? 1 : 0;
 }
 
 }  // namespace App
