@@ -131,8 +131,8 @@ const OptionRow kOptions[] = {
      }},
     {"--fps", nullptr, Takes::Number, "N", "a number of frames per second",
      "hold a window or off-screen run to N frames per second (0: as\n"
-     "fast as it goes); default: the game's target frame rate, else\n"
-     "the display's refresh rate (60 off-screen)",
+     "fast as the GPU draws them); default: the game's target frame\n"
+     "rate, else the display's refresh rate (60 off-screen)",
      [](Options& o, const std::string& v) {
        int32_t fps = 0;
        if (!ParseInt32(v, fps) || fps < 0 || fps > 10000)

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/FrameTimes.h"
 #include "app/RunDriver.h"
 #include "app/StartupErrorScene.h"
 #include "core/Utility/BuildSceneList.h"
@@ -114,7 +115,11 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
 // when the screenshot asked for could not be saved.
 bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   using namespace Platform;
+  FrameTimes presented;
+  host.SetPresentedCallback([&presented](double seconds) { presented.Add(seconds); });
   host.Run({options.frames, options.seconds});
+  host.SetPresentedCallback(nullptr);
+  std::fputs(PresentedFramesReport(presented).c_str(), stdout);
   char line[160];
   std::snprintf(
       line, sizeof(line),
