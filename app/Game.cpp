@@ -218,7 +218,7 @@ int RunGame(const Options& options) {
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
   std::optional<AutoplayBot> autoplay;
-  if (options.autoplay) autoplay.emplace(runtime, options.levels);
+  if (options.autoplay) autoplay.emplace(runtime, options.levels, options.autoplaySteers);
   std::optional<ReplayPlayer> replayPlayer;
   std::unique_ptr<Monkey> monkey;
   if (recording) replayPlayer.emplace(runtime, std::move(*recording));
@@ -340,19 +340,25 @@ int RunGame(const Options& options) {
 #if VR_HAS_HOST
   if (monkey) {
     std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64 " pauses, %" PRIu64
-                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level\n",
+                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level, %" PRIu64
+                " errors expected from its own taps, %" PRIu64 " other errors\n",
                 t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps(),
-                monkey->levelsLoaded(), monkey->longestInOneLevel());
+                monkey->levelsLoaded(), monkey->longestInOneLevel(), monkey->expectedErrors(),
+                Log::Count(LogLevel::Error) - monkey->expectedErrors());
   }
 #endif
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
+  uint64_t expectedErrors = 0;  // what the monkey's own taps cause, reported in its line
+#if VR_HAS_HOST
+  if (monkey) expectedErrors = monkey->expectedErrors();
+#endif
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
               " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   if (!screenshotSaved) return 1;
-  return options.strict && (errors > 0 || autoplayFailed) ? 1 : 0;
+  return options.strict && (errors > expectedErrors || autoplayFailed) ? 1 : 0;
 }
 
 }  // namespace App

@@ -12,6 +12,8 @@ namespace Talvo::Game {
 
 namespace {
 constexpr const char* kBlendShapeValueKey = "spoonBlendShapeValue";
+// A stored spoon width past this is no longer a spoon (the size upgrades reach 36).
+constexpr float kMaxStoredBlendShapeValue = 1000;
 constexpr const char* kFireTransformsIndexKey = "spoonFireTransformsIndex";
 }  // namespace
 
@@ -42,7 +44,8 @@ void SpoonManager::OnStart() {
                          "': no SkinnedMeshRenderer on it or below it.");
   }
   Platform::SettingsStore& store = Platform::Settings::Current();
-  spoonBlendShapeValue = store.GetFloat(kBlendShapeValueKey, 0);
+  spoonBlendShapeValue =
+      StoredIndex::ReadFloat(kBlendShapeValueKey, 0, 0, kMaxStoredBlendShapeValue, *this);
   ApplyBlendShape();
   if (store.HasKey(kFireTransformsIndexKey)) {
     std::optional<int32_t> index =

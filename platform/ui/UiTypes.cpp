@@ -11,7 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/ThemeStyle.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiTheme.h"
 
 namespace Platform {
 
@@ -26,6 +28,8 @@ void RegisterUiTypes() {
   RegisterType<Dropdown>();
   RegisterType<InputField>();
   RegisterType<SafeArea>();
+  RegisterType<UiTheme>();
+  RegisterType<ThemeStyle>();
 }
 
 }  // namespace Platform

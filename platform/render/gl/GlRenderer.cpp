@@ -157,8 +157,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Runtime& runtime, GlApi::ProcLoad
   std::unique_ptr<GlRenderer> r(new GlRenderer(runtime, std::move(options)));
   std::string path =
       r->options_.fontPath.empty() ? FontAtlas::FindDefaultFont() : r->options_.fontPath;
+  std::string display = r->options_.displayFontPath.empty() ? FontAtlas::FindDisplayFont()
+                                                           : r->options_.displayFontPath;
+  if (display.empty())
+    Log::Warning("No display font in assets/fonts: titles and buttons use the plain face.");
   std::string why;
-  if (path.empty() || !r->font_.Load(path, 48, &why)) {
+  if (path.empty() || !r->font_.Load(path, 48, &why, display)) {
     if (error) {
       *error = path.empty() ? "Failed to load the font: no DejaVuSans.ttf in assets/fonts or "
                               "/usr/share/fonts/truetype/dejavu (install fonts-dejavu-core)."
@@ -677,7 +681,7 @@ void GlRenderer::AddWorldLabels(const RenderWorld& world) {
     glyphs_.clear();
     std::vector<TextRun> runs{{label->text(), label->color}};
     TextLayout::Layout(font_, runs, label->fontSize, Rect{0, 0, 0, 0}, AnchorOf(label->alignment),
-                       false, glyphs_);
+                       false, glyphs_, label->font);
     Matrix4x4 m = label->transform().localToWorldMatrix();
     // The outline first: the glyphs again in the outline colour, shifted around a ring and
     // a hair behind (the label is read looking along +z), so the face draws over them.
@@ -721,18 +725,52 @@ void GlRenderer::AddParticles(const RenderWorld& world, const FrameView& view) {
 void GlRenderer::DrawUi(int width, int height) {
   sprites_.clear();
   Vector2 white = font_.whiteUv();
+  std::vector<DiscQuad> pieces;
+  // A rounded rectangle from the pieces of one of the atlas's discs.
+  auto rounded = [&](const Rect& r, float radius, const Vector4& disc, Color k) {
+    pieces.clear();
+    UIDrawList::RoundedRect(r, radius, pieces);
+    auto uv = [&](Vector2 d) {
+      return radius > 0 ? Vector2(disc.x + (disc.z - disc.x) * d.x, disc.y + (disc.w - disc.y) * d.y)
+                        : white;
+    };
+    for (const DiscQuad& p : pieces) {
+      const Rect& q = p.rect;
+      AddQuad(sprites_, {q.x, q.y, 0}, {q.x + q.width, q.y, 0},
+              {q.x + q.width, q.y + q.height, 0}, {q.x, q.y + q.height, 0}, uv(p.uv0), uv(p.uv1), k);
+    }
+  };
   for (const UIDrawItem& item : UIDrawList::Collect(runtime_)) {
     if (item.kind == UIDrawItem::Kind::Quad) {
       const Rect& r = item.rect;
-      AddQuad(sprites_, {r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
-              {r.x, r.y + r.height, 0}, white, white, item.color);
+      if (item.shadowColor.a > 0) {
+        const float s = std::max(item.shadowSoftness, 0.0f);
+        const Rect blur{r.x + item.shadowOffset.x - s, r.y + item.shadowOffset.y - s,
+                        r.width + 2 * s, r.height + 2 * s};
+        rounded(blur, std::max(item.cornerRadius, 0.0f) + s, font_.softDiscUv(), item.shadowColor);
+      }
+      if (item.outlineWidth > 0 && item.outlineColor.a > 0) {
+        const float o = item.outlineWidth;
+        rounded({r.x - o, r.y - o, r.width + 2 * o, r.height + 2 * o}, item.cornerRadius + o,
+                font_.discUv(), item.outlineColor);
+      }
+      rounded(r, item.cornerRadius, font_.discUv(), item.color);
     } else {
       glyphs_.clear();
       TextLayout::Layout(font_, item.runs, item.fontSizePixels, item.rect, item.alignment,
-                         item.wordWrap, glyphs_);
+                         item.wordWrap, glyphs_, item.font);
+      if (item.textShadowColor.a > 0) {
+        const Vector2 d = item.textShadowOffset;
+        for (const GlyphQuad& g : glyphs_) {
+          Color k = item.textShadowColor;
+          k.a *= g.color.a;
+          AddQuad(sprites_, {g.p0.x + d.x, g.p0.y + d.y, 0}, {g.p1.x + d.x, g.p0.y + d.y, 0},
+               {g.p1.x + d.x, g.p1.y + d.y, 0}, {g.p0.x + d.x, g.p1.y + d.y, 0}, g.uv0, g.uv1, k);
+        }
+      }
       for (const GlyphQuad& g : glyphs_) {
-        AddQuad(sprites_, {g.p0.x, g.p0.y, 0}, {g.p1.x, g.p0.y, 0}, {g.p1.x, g.p1.y, 0},
-                {g.p0.x, g.p1.y, 0}, g.uv0, g.uv1, g.color);
+        AddQuad(sprites_, {g.p0.x, g.p0.y, 0}, {g.p1.x, g.p0.y, 0}, {g.p1.x, g.p1.y, 0}, {g.p0.x, g.p1.y, 0},
+             g.uv0, g.uv1, g.color);
       }
       stats_.glyphs += glyphs_.size();
     }

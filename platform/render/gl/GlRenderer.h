@@ -27,8 +27,9 @@ struct GlPendingDraw;   // an instance waiting to be sorted into a draw
 }  // namespace detail
 
 struct GlRendererOptions {
-  // Empty: FontAtlas::FindDefaultFont().
+  // Empty: FontAtlas::FindDefaultFont() and FontAtlas::FindDisplayFont().
   std::string fontPath;
+  std::string displayFontPath;
   // The context is OpenGL ES 3.0 (WebGL2, phones) rather than desktop 3.3 core.
   bool gles = false;
 };

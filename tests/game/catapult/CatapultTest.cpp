@@ -4,6 +4,8 @@
 // their lists.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -372,6 +374,57 @@ TEST_F(CatapultTest, StoredIndicesOutsideTheirListsAreReportedAndClamped) {
               carriers().currentCarrier->bulletSpawnTransforms.size());
     EXPECT_EQ(spoon().spoonFireTransforms.size(),
               static_cast<size_t>(spoon().SpoonFireTransformIndex()) + 1);
+  }
+}
+
+// A stored value the game cannot play with (NULL read as NaN, an edit, a huge number)
+// would stall every later level; it is reported with its key and the default is used.
+TEST_F(CatapultTest, StoredGameplayValuesOutsideTheirRangeAreReportedAndReplaced) {
+  struct Case {
+    const char* key;
+    float value;
+    float expected;
+    const char* error;  // none when the value is used
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"fireRate", 2, 2, nullptr},
+      {"fireRate", nan, 0.5f,
+       "Failed to restore 'fireRate' on 'Player': the stored NaN is not a number from 0.1 "
+       "to 30; using 0.5."},
+      {"fireRate", inf, 0.5f,
+       "Failed to restore 'fireRate' on 'Player': the stored Infinity is not a number from "
+       "0.1 to 30; using 0.5."},
+      {"fireRate", 0, 0.5f,
+       "Failed to restore 'fireRate' on 'Player': the stored 0 is not a number from 0.1 to "
+       "30; using 0.5."},
+      {"fireRate", 1e30f, 0.5f, nullptr},
+      {"spoonBlendShapeValue", 36, 36, nullptr},
+      {"spoonBlendShapeValue", -5, 0,
+       "Failed to restore 'spoonBlendShapeValue' on 'Spoon': the stored -5 is not a number "
+       "from 0 to 1000; using 0."},
+      {"spoonBlendShapeValue", nan, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+    FreshRun();
+    log->Clear();
+    StoreFloat(c.key, c.value);
+    Spawn(Rig{});
+    Frame();
+    const std::string key = c.key;
+    EXPECT_EQ(key == "fireRate" ? catapult().fireRate : spoon().spoonBlendShapeValue, c.expected);
+    auto errors = log->Messages(LogLevel::Error);
+    if (c.error) {
+      EXPECT_EQ(errors, std::vector<std::string>{c.error});
+    } else if (c.expected == c.value) {
+      EXPECT_TRUE(errors.empty()) << errors[0];
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_TRUE(errors[0].starts_with(std::string("Failed to restore '") + c.key + "'"))
+          << errors[0];
+    }
   }
 }
 
