@@ -30,6 +30,8 @@
 #include "app/InputScript.h"
 #include "app/Monkey.h"
 #include "app/ResidentMemory.h"
+#include "app/StartupErrorScene.h"
+#include "core/Utility/BuildSceneList.h"
 #include "app/Replay.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
@@ -140,6 +142,19 @@ bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   }
   return true;
 }
+
+// The start-up error screen in the window (or off-screen), for as long as the run lasts.
+void ShowStartupError(GameSetup& setup, const Options& options, const std::string& reason) {
+  using namespace Platform;
+  Runtime& runtime = *setup.runtime;
+  Talvo::Hestor::Common::Utility::BuildSceneList::Install(
+      runtime.scenes(), {{kStartupErrorScenePath, [reason](Scene& scene) {
+                            BuildStartupErrorScene(scene, reason);
+                          }}});
+  runtime.scenes().LoadScene(0);
+  EventSystem events(runtime);
+  if (auto host = OpenWindow(options, runtime, events)) RunInWindow(*host, options);
+}
 #endif
 
 }  // namespace
@@ -183,7 +198,10 @@ int RunGame(const Options& options) {
   if (recording) seedOption = recording->seed;  // the recorded run's seed, whatever --seed says
 #endif
   if (!SetUpGame(setup, seedOption, assetsRoot, &setupError)) {
-    Log::Error(setupError);
+    // Logged already; a window shows it too, until it is closed.
+#if VR_HAS_HOST
+    if (!options.headless && setup.runtime) ShowStartupError(setup, options, setupError);
+#endif
     return 1;
   }
   const int32_t seed = setup.seed;
@@ -212,6 +230,27 @@ int RunGame(const Options& options) {
                  }};
   }
   StartScenes(setup);
+  // A scene of the build list that does not load stops the game where it stands: its
+  // error is logged; a window shows it in place of the scene, a headless run ends.
+  std::optional<std::string> sceneFailure;
+  runtime.scenes().loadFailed = [&runtime, &sceneFailure, headless = options.headless](
+                                    int buildIndex, const std::string& reason) {
+    if (sceneFailure) return;
+    sceneFailure = reason;
+#if VR_HAS_HOST
+    if (!headless) {
+      runtime.scenes().ReplaceBuildListEntry(
+          buildIndex, {kStartupErrorScenePath,
+                       [reason](Scene& scene) { BuildStartupErrorScene(scene, reason); }});
+      runtime.scenes().LoadScene(buildIndex);
+      return;
+    }
+#else
+    (void)buildIndex;
+    (void)headless;
+#endif
+    runtime.Quit();
+  };
   Options runOptions = options;
 #if VR_HAS_HOST
   // Made before the event system so that it runs first in the input phase.
@@ -357,7 +396,8 @@ int RunGame(const Options& options) {
               " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
-  if (!screenshotSaved) return 1;
+  runtime.scenes().loadFailed = nullptr;
+  if (!screenshotSaved || sceneFailure) return 1;
   return options.strict && (errors > expectedErrors || autoplayFailed) ? 1 : 0;
 }
 

@@ -2,12 +2,14 @@
 // and runs the frame loop.
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/app/Log.h"
 
 int main(int argc, char** argv) {
 #ifdef SIGXFSZ
@@ -25,5 +27,15 @@ int main(int argc, char** argv) {
     std::fputs(App::UsageText().c_str(), stdout);
     return 0;
   }
-  return App::RunGame(parsed.options);
+  // Whatever the run throws (a bot or player set up on a game that did not come up) is
+  // reported, never left to terminate the process.
+  try {
+    return App::RunGame(parsed.options);
+  } catch (const std::exception& e) {
+    const std::string message = std::string("Failed to run the game: ") + e.what() + ".";
+    Platform::Log::Error(message);
+  } catch (...) {
+    Platform::Log::Error("Failed to run the game: an unknown exception.");
+  }
+  return 1;
 }

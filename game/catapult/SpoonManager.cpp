@@ -87,6 +87,16 @@ void SpoonManager::OnTemporaryUpgrade(Platform::Object*, const UpgradeCommandEve
   PunchScale();
   spoonBlendShapeValue += spoonSizeIncreaseAmount * e.value;
   ApplyBlendShape();
+  if (e.value < 0) {
+    // A negative command (a "Size -1" gate) takes that many cups off the end, never the
+    // last one, and the last-cup index follows the list, so that a later purchase adds
+    // the cup after those left instead of one already there.
+    for (int64_t remove = -StoredIndex::Truncate(e.value);
+         remove > 0 && spoonFireTransforms.size() > 1; --remove)
+      spoonFireTransforms.pop_back();
+    spoonFireTransformIndex = static_cast<int32_t>(spoonFireTransforms.size()) - 1;
+    return;
+  }
   // One cup per step; a command past the last cup stops at the last one.
   const int64_t p = spoonFireTransformIndex;
   int64_t added = 0;

@@ -171,7 +171,7 @@ const Case kCases[] = {
        EXPECT_EQ(field->text(), "456");
      }},
     {"unknown enum member", R"({"type": "Text", "alignment": "Middle"})", nullptr,
-     "Failed to load 't.template.json': /objects/1/components/0/alignment: expected one of "
+     "Failed to load 't.template.json': /objects/1 (id 2, \"Element\")/components/0/alignment: expected one of "
      "the members of TextAnchor (UpperLeft, UpperCenter, UpperRight, MiddleLeft, "
      "MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight), found \"Middle\"."},
 };

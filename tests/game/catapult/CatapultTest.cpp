@@ -250,14 +250,19 @@ TEST_F(CatapultTest, SizeCommandsAddCupsUpToTheLastAndWidenTheSpoon) {
   struct Case {
     bool permanent;
     float value;
-    size_t cups;  // active cups after, starting from two
+    bool thenBuy;  // a permanent "Size" purchase after the command
+    size_t cups;   // active cups after, starting from two
     int lastIndex;
     float weight;
   };
   const Case cases[] = {
-      {false, 2, 4, 3, 20},  // cups 2 and 3 join
-      {false, 5, 4, 3, 50},  // a command past the last cup stops there
-      {true, 1, 3, 2, 10},
+      {false, 2, false, 4, 3, 20},  // cups 2 and 3 join
+      {false, 5, false, 4, 3, 50},  // a command past the last cup stops there
+      {true, 1, false, 3, 2, 10},
+      {false, -1, false, 1, 0, -10},  // a shrinking gate takes the last cup off
+      {false, -2, false, 1, 0, -20},  // never below one cup
+      {false, -1, true, 2, 1, 0},     // the purchase adds cup 1 back, not cup 1 twice
+      {false, -2.5f, true, 2, 1, -15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -270,14 +275,17 @@ TEST_F(CatapultTest, SizeCommandsAddCupsUpToTheLastAndWidenTheSpoon) {
     } else {
       Emit(UpgradeCommandEvent("Size", c.value));
     }
+    if (c.thenBuy) Emit(PermanentUpgradeEvent("Size", 0, 10));
     EXPECT_EQ(spoon().spoonFireTransforms.size(), c.cups);
     EXPECT_EQ(spoon().SpoonFireTransformIndex(), c.lastIndex);
-    EXPECT_EQ(spoon().spoonFireTransforms.back().get(),
-              spoon().allFireTransforms[c.cups - 1].get());
+    // The active cups are always the first ones, each once.
+    for (size_t i = 0; i < spoon().spoonFireTransforms.size(); ++i)
+      EXPECT_EQ(spoon().spoonFireTransforms[i].get(), spoon().allFireTransforms[i].get()) << i;
     EXPECT_EQ(spoon().spoonBlendShapeValue, c.weight);
     auto* mesh = spoon().sceneObject().GetComponent<Platform::SkinnedMeshRenderer>();
     EXPECT_EQ(mesh->GetBlendShapeWeight(spoon().BlendShapeIndex()), c.weight);
-    EXPECT_EQ(Platform::Settings::Current().HasKey("spoonBlendShapeValue"), c.permanent);
+    EXPECT_EQ(Platform::Settings::Current().HasKey("spoonBlendShapeValue"),
+              c.permanent || c.thenBuy);
   }
 }
 
