@@ -48,6 +48,7 @@ class AutoplayDriver final : public RunDriver {
   void Finish(RunContext&, RunVerdict& verdict) override {
     std::fputs(bot_->Report().c_str(), stdout);
     if (!bot_->succeeded()) verdict.failedIfStrict = true;
+    if (bot_->stalled()) verdict.failed = true;
   }
 
  private:
