@@ -1,6 +1,6 @@
 // The bounding-volume hierarchy's edits: a new leaf goes next to the node whose bounds
 // grow least by taking it (the surface-area cost, counting what every ancestor grows),
-// and each edit rotates the nodes above it back into balance.
+// and on the way up each node may swap a child with a grandchild where that shrinks it.
 #include "platform/physics/AabbTree.h"
 
 #include <algorithm>
@@ -149,50 +149,54 @@ void AabbTree::Refit(int32_t index) {
 }
 
 int32_t AabbTree::Balance(int32_t ia) {
+  // Of the four swaps of a child with a grandchild on the other side, the one that
+  // shrinks the surface area of the changed child most, if any does: the tree's cost for
+  // queries falls with every edit (rotations for height alone can make it worse).
   Node& a = nodes_[static_cast<size_t>(ia)];
   if (a.child1 == kNone || a.height < 2) return ia;
   const int32_t ib = a.child1, ic = a.child2;
   Node& b = nodes_[static_cast<size_t>(ib)];
   Node& c = nodes_[static_cast<size_t>(ic)];
-  const int32_t balance = c.height - b.height;
-  // The taller child takes a's place; a keeps its other child and the lower of the taller
-  // one's children.
-  auto rotate = [&](int32_t iup, Node& up, int32_t& aSlot, const Node& kept) {
-    const int32_t i1 = up.child1, i2 = up.child2;
-    Node& n1 = nodes_[static_cast<size_t>(i1)];
-    Node& n2 = nodes_[static_cast<size_t>(i2)];
-    up.child1 = ia;
-    up.parent = a.parent;
-    a.parent = iup;
-    if (up.parent != kNone) {
-      Node& p = nodes_[static_cast<size_t>(up.parent)];
-      (p.child1 == ia ? p.child1 : p.child2) = iup;
-    } else {
-      root_ = iup;
-    }
-    const bool firstTaller = n1.height > n2.height;
-    const int32_t iStay = firstTaller ? i1 : i2;  // stays under up
-    const int32_t iMove = firstTaller ? i2 : i1;  // goes under a
-    Node& stay = firstTaller ? n1 : n2;
-    Node& move = firstTaller ? n2 : n1;
-    up.child2 = iStay;
-    aSlot = iMove;
-    move.parent = ia;
-    a.min = glm::min(kept.min, move.min);
-    a.max = glm::max(kept.max, move.max);
-    a.height = 1 + std::max(kept.height, move.height);
-    up.min = glm::min(a.min, stay.min);
-    up.max = glm::max(a.max, stay.max);
-    up.height = 1 + std::max(a.height, stay.height);
+  auto area = [](const Node& n) { return Area(n.min, n.max); };
+  auto joined = [](const Node& x, const Node& y) {
+    return Area(glm::min(x.min, y.min), glm::max(x.max, y.max));
   };
-  if (balance > 1) {
-    rotate(ic, c, a.child2, b);
-    return ic;
+  // Swap `out` (a child of a) with the grandchild `in` under `side` (a's other child),
+  // whose other child `stays`.
+  int32_t bestOut = kNone, bestIn = kNone, bestSide = kNone, bestStays = kNone;
+  float bestGain = 0;
+  auto consider = [&](int32_t out, int32_t side, int32_t in, int32_t stays) {
+    const Node& s = nodes_[static_cast<size_t>(side)];
+    const float gain = area(s) - joined(nodes_[static_cast<size_t>(out)],
+                                        nodes_[static_cast<size_t>(stays)]);
+    if (gain > bestGain) {
+      bestGain = gain;
+      bestOut = out;
+      bestIn = in;
+      bestSide = side;
+      bestStays = stays;
+    }
+  };
+  if (c.child1 != kNone) {
+    consider(ib, ic, c.child1, c.child2);
+    consider(ib, ic, c.child2, c.child1);
   }
-  if (balance < -1) {
-    rotate(ib, b, a.child1, c);
-    return ib;
+  if (b.child1 != kNone) {
+    consider(ic, ib, b.child1, b.child2);
+    consider(ic, ib, b.child2, b.child1);
   }
+  if (bestOut == kNone) return ia;
+  Node& out = nodes_[static_cast<size_t>(bestOut)];
+  Node& in = nodes_[static_cast<size_t>(bestIn)];
+  Node& side = nodes_[static_cast<size_t>(bestSide)];
+  const Node& stays = nodes_[static_cast<size_t>(bestStays)];
+  (a.child1 == bestOut ? a.child1 : a.child2) = bestIn;
+  in.parent = ia;
+  (side.child1 == bestIn ? side.child1 : side.child2) = bestOut;
+  out.parent = bestSide;
+  side.min = glm::min(out.min, stays.min);
+  side.max = glm::max(out.max, stays.max);
+  side.height = 1 + std::max(out.height, stays.height);
   return ia;
 }
 

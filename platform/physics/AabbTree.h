@@ -1,5 +1,6 @@
 // AabbTree: a dynamic bounding-volume hierarchy over axis-aligned boxes, one leaf per
-// item, changed one leaf at a time (insert, remove, move), kept balanced by rotations.
+// item, changed one leaf at a time (insert, remove, move), kept compact by rotations
+// that shrink the boxes.
 // Box queries and ray walks cost about the logarithm of the leaf count plus what they
 // find. Internal to platform/physics.
 #pragma once
@@ -34,6 +35,8 @@ class AabbTree {
   void SetItem(int32_t leaf, uint32_t item) { nodes_[static_cast<size_t>(leaf)].item = item; }
   const Node& node(int32_t index) const { return nodes_[static_cast<size_t>(index)]; }
   bool empty() const { return root_ == kNone; }
+  // Levels below the root (0 for one leaf, -1 when empty).
+  int32_t height() const { return root_ == kNone ? -1 : nodes_[static_cast<size_t>(root_)].height; }
 
   // Calls found(item) for every leaf whose bounds meet [min, max] (touching counts).
   template <class F>

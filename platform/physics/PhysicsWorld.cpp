@@ -102,6 +102,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   Unlist(changed_, &Entry::changed, index);
   Unlist(loose_, &Entry::loose, index);
   if (gone.leaf >= 0) tree_.Remove(gone.leaf);
+  lengthSum_ -= gone.length;
   if (index != last) {
     // The last entry fills the hole, and everything that names it by index follows.
     entries_[index] = entries_[last];
@@ -204,6 +205,15 @@ void PhysicsWorld::SyncEntry(uint32_t index) {
     v.radius = std::abs(extent.x) * std::max({s.x, s.y, s.z});
   }
   Shapes::UpdateBounds(v);
+  const Vector3 side = v.aabbMax - v.aabbMin;
+  lengthSum_ -= e.length;
+  e.finite = std::isfinite(v.aabbMin.x) && std::isfinite(v.aabbMin.y) &&
+             std::isfinite(v.aabbMin.z) && std::isfinite(v.aabbMax.x) &&
+             std::isfinite(v.aabbMax.y) && std::isfinite(v.aabbMax.z) && side.x >= 0 &&
+             side.y >= 0 && side.z >= 0 && std::isfinite(side.x) && std::isfinite(side.y) &&
+             std::isfinite(side.z);
+  e.length = e.finite ? std::max({side.x, side.y, side.z}) : 0;
+  lengthSum_ += e.length;
   probes_[index] = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
   Place(index, wasCached);
   List(changed_, &Entry::changed, index);
@@ -214,13 +224,15 @@ void PhysicsWorld::SyncEntry(uint32_t index) {
   }
 }
 
+bool PhysicsWorld::IsLong(float length) const {
+  const double mean = entries_.empty() ? 0 : lengthSum_ / static_cast<double>(entries_.size());
+  return length > 8 * mean + 1;
+}
+
 void PhysicsWorld::Place(uint32_t index, bool moving) {
   Entry& e = entries_[index];
   const Vector3 lo = e.volume.aabbMin, hi = e.volume.aabbMax;
-  const bool finite = std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(lo.z) &&
-                      std::isfinite(hi.x) && std::isfinite(hi.y) && std::isfinite(hi.z) &&
-                      lo.x <= hi.x && lo.y <= hi.y && lo.z <= hi.z;
-  if (!finite) {
+  if (!e.finite || IsLong(e.length)) {
     if (e.leaf >= 0) tree_.Remove(e.leaf);
     e.leaf = -1;
     List(loose_, &Entry::loose, index);
@@ -282,6 +294,13 @@ void PhysicsWorld::Sync() {
     SyncEntry(index);
   }
   pending_.clear();
+  // What counts as long follows the mean length; when that has changed much (a level came
+  // or went), every entry is placed again.
+  const float mean = entries_.empty() ? 0 : static_cast<float>(lengthSum_ / static_cast<double>(entries_.size()));
+  if (mean > 2 * placedMean_ || mean < 0.5f * placedMean_) {
+    placedMean_ = mean;
+    for (uint32_t i = 0; i < entries_.size(); ++i) Place(i, entries_[i].moved);
+  }
   syncedChanges_ = Transform::ChangeCount();
   syncedHierarchy_ = Transform::HierarchyChangeCount();
   syncedEpoch_ = epoch_;
@@ -331,7 +350,7 @@ void PhysicsWorld::UpdatePairs() {
       if (other == d || (entries_[other].changed >= 0 && other < d)) return;
       Consider(d, other);
     };
-    if (entries_[d].leaf >= 0) {
+    if (entries_[d].finite) {
       tree_.Query(p.min, p.max, meet);
       for (uint32_t other : loose_) meet(other);
     } else {

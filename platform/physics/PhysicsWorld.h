@@ -76,9 +76,12 @@ class PhysicsWorld final : public FrameSystem {
     uint64_t stamp = 0;
     Vector3 center{0, 0, 0};
     Vector3 extent{0, 0, 0};  // box size, or the sphere radius in x
-    // Its leaf in the hierarchy (none while its bounds are not finite: such a collider
-    // is in loose_ and meets nothing, as no finite box meets it).
+    // Its leaf in the hierarchy; none for the loose ones (in loose_): colliders far longer
+    // than the others (floors, walls: in a hierarchy they would widen the boxes above
+    // them) and those whose bounds are not finite.
     int32_t leaf = -1;
+    float length = 0;  // the longest side of its bounds (0 when not finite), in lengthSum_
+    bool finite = false;  // its bounds are finite numbers
     bool moved = false;       // its leaf has grown bounds for moving (see Place)
     int32_t pending = -1;     // index in pending_ (to be synced), -1 when not listed
     int32_t changed = -1;     // index in changed_ (pairs to find again), -1 when not listed
@@ -111,6 +114,8 @@ class PhysicsWorld final : public FrameSystem {
   void SyncEntry(uint32_t index);
   // Puts the entry's bounds into the hierarchy.
   void Place(uint32_t index, bool moving);
+  // Whether a collider is long enough to stay out of the hierarchy.
+  bool IsLong(float length) const;
   void MarkPending(uint32_t index);
   void MarkSubtree(SceneObject& object);
   void List(std::vector<uint32_t>& list, Slot slot, uint32_t index);
@@ -128,7 +133,9 @@ class PhysicsWorld final : public FrameSystem {
   AabbTree tree_;               // items: entry indices
   std::vector<uint32_t> pending_;  // entries to sync before the next query or step
   std::vector<uint32_t> changed_;  // entries synced since the last step's pairs
-  std::vector<uint32_t> loose_;    // entries with bounds that are not finite
+  std::vector<uint32_t> loose_;    // entries outside the hierarchy
+  double lengthSum_ = 0;           // of the entries' `length`
+  float placedMean_ = 0;           // the mean length when the entries were last placed
   std::vector<Transform*> journal_;
   std::vector<Pair> pairs_;  // touching, sorted by key
   std::vector<Pair> found_, kept_, old_;
