@@ -20,6 +20,7 @@
 #include "game/runner/Player.h"
 #include "game/targets/BallCollectible.h"
 #include "game/targets/Collectible.h"
+#include "game/targets/GameEndManager.h"
 #include "game/targets/GameEndObject.h"
 #include "game/targets/HittableBall.h"
 #include "game/targets/Obstacle.h"
@@ -77,8 +78,9 @@ struct Lure {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(Platform::Runtime& runtime, int32_t levels, double timeLimitSeconds)
-    : runtime_(runtime), wanted_(std::max(1, levels)), timeLimit_(timeLimitSeconds) {
+AutoplayBot::AutoplayBot(Platform::Runtime& runtime, int32_t levels, bool steers,
+                         double timeLimitSeconds)
+    : runtime_(runtime), wanted_(std::max(1, levels)), steers_(steers), timeLimit_(timeLimitSeconds) {
   runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputSources);
   EB::EventBus<Talvo::Game::GameEndEvent>::AddListener({this, &AutoplayBot::OnGameEnd});
   EB::EventBus<Talvo::Game::CollectibleCollectedEvent>::AddListener({this, &AutoplayBot::OnCollected});
@@ -97,8 +99,7 @@ void AutoplayBot::OnGameEnd(Platform::Object*, const Talvo::Game::GameEndEvent&)
   current_.reachedWall = true;
   current_.secondsToWall = Platform::Time::timeAsDouble() - startTime_;
   int32_t left = 0;
-  for (auto* brick : Platform::FindObjectsOfType<Talvo::Game::GameEndObject>())
-    if (brick->Health() > 0) ++left;
+  for (auto* wall : Platform::FindObjectsOfType<Talvo::Game::GameEndManager>()) left += wall->BricksStanding();
   current_.bricksBroken = std::max(0, current_.bricks - left);
   phase_ = Phase::Ended;
   phaseTime_ = Platform::Time::timeAsDouble();
@@ -277,8 +278,7 @@ void AutoplayBot::Step(Platform::FramePhase) {
       if (TryBuyUpgrade()) return;
       levelRoot_ = Platform::Ref<Platform::Object>(start);
       current_.level = Talvo::Hestor::Common::LevelManagement::ProgressionManager::CurrentLevelIndex() + 1;
-      for (auto* brick : Platform::FindObjectsOfType<GameEndObject>())
-        if (brick->Health() > 0) ++current_.bricks;
+      for (auto* wall : Platform::FindObjectsOfType<GameEndManager>()) current_.bricks += wall->BricksStanding();
       Tap(*start);
       char started[96];
       std::snprintf(started, sizeof(started), "Autoplay: level %d started at %.2f s.", current_.level,
@@ -298,7 +298,7 @@ void AutoplayBot::Step(Platform::FramePhase) {
         return Finish();
       }
       frameTimes_.Add(Platform::Time::unscaledDeltaTime());
-      if (now - startTime_ > 0.2) Steer();
+      if (steers_ && now - startTime_ > 0.2) Steer();
       return;
     case Phase::Ended: {
       if (steering_) {

@@ -46,7 +46,9 @@ struct AutoplayLevel {
 // once `levels` levels are claimed or a level has not ended within `timeLimitSeconds`.
 class AutoplayBot final : public Platform::FrameSystem {
  public:
-  AutoplayBot(Platform::Runtime& runtime, int32_t levels, double timeLimitSeconds = 180);
+  // A bot that does not steer still taps start, buys and claims as one that does.
+  AutoplayBot(Platform::Runtime& runtime, int32_t levels, bool steers = true,
+              double timeLimitSeconds = 180);
   ~AutoplayBot() override;
   AutoplayBot(const AutoplayBot&) = delete;
   AutoplayBot& operator=(const AutoplayBot&) = delete;
@@ -74,6 +76,7 @@ class AutoplayBot final : public Platform::FrameSystem {
 
   Platform::Runtime& runtime_;
   int32_t wanted_;
+  bool steers_;
   double timeLimit_;
   Phase phase_ = Phase::WaitingForStart;
   std::vector<AutoplayLevel> done_;

@@ -42,7 +42,7 @@ std::string UsageText() {
          "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
          "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
          "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
-         "                 [--autoplay [--levels N]]\n"
+         "                 [--autoplay | --autoplay-no-steer [--levels N]]\n"
          "                 [--record FILE | --replay FILE [--window]] [--monkey SEED] [--report]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
@@ -67,6 +67,8 @@ std::string UsageText() {
          "  --autoplay      let a bot play through the pointer events a finger makes and\n"
          "                  print a line per level; with --strict, exit 1 when a level\n"
          "                  does not reach the wall within 3 minutes of game time\n"
+         "  --autoplay-no-steer  the same bot with the same taps, never steering: what\n"
+         "                  a run earns without steering, printed the same way\n"
          "  --levels N      the number of levels --autoplay plays (default 3)\n"
          "  --record FILE   write the seed, the version, every input event with its frame\n"
          "                  and the state hash of each frame to FILE (docs/replay.md)\n"
@@ -171,6 +173,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       r.options.inputPath = v;
     } else if (a == "--autoplay") {
       r.options.autoplay = true;
+    } else if (a == "--autoplay-no-steer") {
+      r.options.autoplay = true;
+      r.options.autoplaySteers = false;
     } else if (a == "--levels") {
       int32_t n = 0;
       if (!value(v)) return fail("--levels needs a number of levels");

@@ -37,6 +37,8 @@ struct Options {
   std::optional<std::string> inputPath;
   // The autoplay bot (see app/Autoplay.h) and how many levels it plays.
   bool autoplay = false;
+  // --autoplay-no-steer: the same bot and taps, never steering (how much steering pays).
+  bool autoplaySteers = true;
   int32_t levels = 3;
   // Record the run's input to a file, or replay one (see app/Replay.h); a replay runs
   // headless unless --offscreen or --window asks for a renderer.

@@ -30,6 +30,8 @@
 #include "app/InputScript.h"
 #include "app/Monkey.h"
 #include "app/ResidentMemory.h"
+#include "app/StartupErrorScene.h"
+#include "core/Utility/BuildSceneList.h"
 #include "app/Replay.h"
 #include "platform/host/WindowHost.h"
 #include "platform/ui/EventSystem.h"
@@ -40,15 +42,19 @@ namespace App {
 namespace {
 
 // Opens the settings file (a damaged one is moved aside by the store itself); when no
-// file can be had at all the run goes on with a memory store and says so.
-void InstallSettings(const Options& options) {
+// file can be had at all the run goes on with a memory store and says so. False when
+// another copy of the game holds the file: the run stops rather than write over it.
+bool InstallSettings(const Options& options) {
   using namespace Platform;
   std::string path = options.settingsPath ? *options.settingsPath : DefaultSettingsPath();
-  auto store = SqliteSettingsStore::Open(path);
+  SqliteSettingsStore::OpenFailure failure{};
+  auto store = SqliteSettingsStore::Open(path, &failure);
+  if (failure == SqliteSettingsStore::OpenFailure::kInUse) return false;
   if (!store) {
     Log::Warning("Settings are kept in memory for this run only; nothing will be saved.");
   }
   Settings::Install(std::move(store));
+  return true;
 }
 
 // The asset path of a --scene argument (a file under the assets folder, given from the
@@ -136,6 +142,19 @@ bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   }
   return true;
 }
+
+// The start-up error screen in the window (or off-screen), for as long as the run lasts.
+void ShowStartupError(GameSetup& setup, const Options& options, const std::string& reason) {
+  using namespace Platform;
+  Runtime& runtime = *setup.runtime;
+  Talvo::Hestor::Common::Utility::BuildSceneList::Install(
+      runtime.scenes(), {{kStartupErrorScenePath, [reason](Scene& scene) {
+                            BuildStartupErrorScene(scene, reason);
+                          }}});
+  runtime.scenes().LoadScene(0);
+  EventSystem events(runtime);
+  if (auto host = OpenWindow(options, runtime, events)) RunInWindow(*host, options);
+}
 #endif
 
 }  // namespace
@@ -168,7 +187,7 @@ int RunGame(const Options& options) {
     }
   }
 #endif
-  InstallSettings(options);
+  if (!InstallSettings(options)) return 2;  // the store logged which file is in use
   // The game's data from the working folder, or else from this build's source tree.
   const std::filesystem::path assetsRoot =
       std::filesystem::is_directory("assets") ? "assets" : VR_SOURCE_ASSETS_DIR;
@@ -179,7 +198,10 @@ int RunGame(const Options& options) {
   if (recording) seedOption = recording->seed;  // the recorded run's seed, whatever --seed says
 #endif
   if (!SetUpGame(setup, seedOption, assetsRoot, &setupError)) {
-    Log::Error(setupError);
+    // Logged already; a window shows it too, until it is closed.
+#if VR_HAS_HOST
+    if (!options.headless && setup.runtime) ShowStartupError(setup, options, setupError);
+#endif
     return 1;
   }
   const int32_t seed = setup.seed;
@@ -208,13 +230,34 @@ int RunGame(const Options& options) {
                  }};
   }
   StartScenes(setup);
+  // A scene of the build list that does not load stops the game where it stands: its
+  // error is logged; a window shows it in place of the scene, a headless run ends.
+  std::optional<std::string> sceneFailure;
+  runtime.scenes().loadFailed = [&runtime, &sceneFailure, headless = options.headless](
+                                    int buildIndex, const std::string& reason) {
+    if (sceneFailure) return;
+    sceneFailure = reason;
+#if VR_HAS_HOST
+    if (!headless) {
+      runtime.scenes().ReplaceBuildListEntry(
+          buildIndex, {kStartupErrorScenePath,
+                       [reason](Scene& scene) { BuildStartupErrorScene(scene, reason); }});
+      runtime.scenes().LoadScene(buildIndex);
+      return;
+    }
+#else
+    (void)buildIndex;
+    (void)headless;
+#endif
+    runtime.Quit();
+  };
   Options runOptions = options;
 #if VR_HAS_HOST
   // Made before the event system so that it runs first in the input phase.
   std::optional<InputScriptPlayer> scriptPlayer;
   if (inputScript) scriptPlayer.emplace(runtime, std::move(*inputScript));
   std::optional<AutoplayBot> autoplay;
-  if (options.autoplay) autoplay.emplace(runtime, options.levels);
+  if (options.autoplay) autoplay.emplace(runtime, options.levels, options.autoplaySteers);
   std::optional<ReplayPlayer> replayPlayer;
   std::unique_ptr<Monkey> monkey;
   if (recording) replayPlayer.emplace(runtime, std::move(*recording));
@@ -336,19 +379,26 @@ int RunGame(const Options& options) {
 #if VR_HAS_HOST
   if (monkey) {
     std::printf("monkey: %.1f game seconds, %" PRIu64 " events sent, %" PRIu64 " pauses, %" PRIu64
-                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level\n",
+                " taps on START or Claim, %" PRIu64 " levels loaded, at most %.1f s in one level, %" PRIu64
+                " errors expected from its own taps, %" PRIu64 " other errors\n",
                 t.unscaledTime, monkey->eventsSent(), monkey->pauses(), monkey->restartTaps(),
-                monkey->levelsLoaded(), monkey->longestInOneLevel());
+                monkey->levelsLoaded(), monkey->longestInOneLevel(), monkey->expectedErrors(),
+                Log::Count(LogLevel::Error) - monkey->expectedErrors());
   }
 #endif
   uint64_t warnings = Log::Count(LogLevel::Warning), errors = Log::Count(LogLevel::Error);
+  uint64_t expectedErrors = 0;  // what the monkey's own taps cause, reported in its line
+#if VR_HAS_HOST
+  if (monkey) expectedErrors = monkey->expectedErrors();
+#endif
   const char* mode = options.headless ? "headless" : options.offscreen ? "offscreen" : "window";
   std::printf("volleyrun %s %s: %" PRIu64 " frames, %.3f s, seed %" PRId32 ", %" PRIu64
               " warnings, %" PRIu64 " errors, hash %016" PRIx64 "\n",
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
-  if (!screenshotSaved) return 1;
-  return options.strict && (errors > 0 || autoplayFailed) ? 1 : 0;
+  runtime.scenes().loadFailed = nullptr;
+  if (!screenshotSaved || sceneFailure) return 1;
+  return options.strict && (errors > expectedErrors || autoplayFailed) ? 1 : 0;
 }
 
 }  // namespace App

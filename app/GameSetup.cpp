@@ -3,6 +3,7 @@
 
 #include "core/ModuleManagement/Bootstrapper.h"
 #include "core/Utility/BuildSceneList.h"
+#include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/assets/CloneRemap.h"
 #include "platform/prefs/Settings.h"
@@ -28,7 +29,13 @@ bool SetUpGame(GameSetup& setup, std::optional<int32_t> seed,
   // Every type data files may name, then the framework's start-up entry: its modules come
   // to life before the first scene loads.
   Tools::RegisterAssetTypes();
-  Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(*setup.assets);
+  // A start-up file with errors stops the start: its load error is the one report.
+  std::string startup =
+      Talvo::Hestor::Common::ModuleManagement::Bootstrapper::RunStartupEntry(*setup.assets);
+  if (!startup.empty()) {
+    if (error) *error = std::move(startup);
+    return false;
+  }
   // The scenes by build index come from assets/build.json; a list with errors stops the
   // run (the errors themselves are logged by the load).
   setup.scenes = setup.assets->LoadBuildList();
@@ -39,7 +46,9 @@ bool SetUpGame(GameSetup& setup, std::optional<int32_t> seed,
       reason = e.path.empty() ? e.reason : e.path + ": " + e.reason;
       break;
     }
-    if (error) *error = "Failed to load the build list 'build.json': " + reason + ".";
+    std::string message = "Failed to load the build list 'build.json': " + reason + ".";
+    Log::Error(message);
+    if (error) *error = std::move(message);
     return false;
   }
   return true;

@@ -25,8 +25,9 @@ struct GameSetup {
 
 // Seeds the generator (from the clock when `seed` is none), opens the game's data at
 // `assetsRoot`, makes the runtime and boots the framework's modules; the settings store
-// must be installed first. False, with the reason in `error`, when the build list cannot
-// be read.
+// must be installed first. False, with the reason in `error` (logged already), when a file
+// the start-up needs has errors or the build list cannot be read; the runtime exists then,
+// so that a host can show the reason.
 bool SetUpGame(GameSetup& setup, std::optional<int32_t> seed,
                const std::filesystem::path& assetsRoot, std::string* error);
 

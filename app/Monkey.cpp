@@ -6,6 +6,7 @@
 #include "core/EventBus/EventBus.h"
 #include "levels/Events/LevelLoadCompletedEvent.h"
 
+#include "platform/app/Log.h"
 #include "platform/host/HostSession.h"
 #include "platform/prefs/Settings.h"
 #include "platform/ui/EventSystem.h"
@@ -26,6 +27,17 @@ constexpr int kStuckFrames = 600;  // 10 s at 60 frames a second
 
 }  // namespace
 
+// Counts the coin grant's refusals of a typed text that is not a whole number.
+class Monkey::ErrorTally final : public Platform::LogSink {
+ public:
+  void Write(Platform::LogLevel level, std::string_view message) override {
+    if (level == Platform::LogLevel::Error && message.starts_with("Failed to grant '") &&
+        message.find("\" is not a whole number.") != std::string_view::npos)
+      ++count;
+  }
+  uint64_t count = 0;
+};
+
 Monkey::Monkey(Platform::Runtime& runtime, Platform::EventSystem& events, uint32_t seed)
     : runtime_(runtime) {
   // splitmix32 spreads the seed over the four words; none may be zero all together.
@@ -44,9 +56,14 @@ Monkey::Monkey(Platform::Runtime& runtime, Platform::EventSystem& events, uint32
   runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputSources);
   EB::EventBus<LevelLoadCompletedEvent>::AddListener({this, &Monkey::OnLevelLoaded});
   lastLoad_ = runtime_.time().unscaledTime;
+  errors_ = std::make_shared<ErrorTally>();
+  Platform::Log::AddSink(errors_);
 }
 
+uint64_t Monkey::expectedErrors() const { return errors_->count; }
+
 Monkey::~Monkey() {
+  Platform::Log::RemoveSink(errors_.get());
   EB::EventBus<LevelLoadCompletedEvent>::RemoveListener({this, &Monkey::OnLevelLoaded});
   runtime_.RemoveSystem(this);
 }

@@ -40,6 +40,9 @@ class Monkey final : public Platform::FrameSystem {
   // one level (up to now for the level in play): a stuck game shows as a long stretch.
   uint64_t levelsLoaded() const { return levelsLoaded_; }
   double longestInOneLevel() const;
+  // Error lines the monkey's own taps are expected to cause: the cheat menu's coin grant
+  // pressed with a text that is not a whole number. A --strict run does not fail on them.
+  uint64_t expectedErrors() const;
 
  private:
   // A pointer the monkey holds down, with where it goes and when it lets go.
@@ -59,8 +62,11 @@ class Monkey final : public Platform::FrameSystem {
       Platform::Object*,
       const Talvo::Hestor::Common::LevelManagement::Events::LevelLoadCompletedEvent&);
 
+  class ErrorTally;
+
   Platform::Runtime& runtime_;
   std::unique_ptr<Platform::HostSession> host_;
+  std::shared_ptr<ErrorTally> errors_;
   uint32_t s_[4];
   std::vector<Finger> fingers_;
   // Taps still to come of a corner gesture, one every few frames.

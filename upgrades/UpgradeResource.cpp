@@ -1,7 +1,11 @@
 // The stored amount, its change notification and the change-request listener.
 #include "upgrades/UpgradeResource.h"
 
+#include <cmath>
+
 #include "core/EventBus/EventBus.h"
+#include "core/Utility/NumberText.h"
+#include "platform/app/Log.h"
 #include "platform/prefs/Settings.h"
 #include "upgrades/ResourceChangeEvent.h"
 
@@ -13,7 +17,16 @@ using Bus = Common::EventBus::EventBus<ResourceChangeEvent>;
 void UpgradeResource::Load() {
   isLoaded_ = true;
   Platform::SettingsStore& store = Platform::Settings::Current();
-  value = store.GetFloat(resourceName, value);
+  const float stored = store.GetFloat(resourceName, value);
+  if (std::isfinite(stored)) {
+    value = stored;
+  } else {
+    // NaN (a stored NULL) or an infinity would poison every sum made with the amount.
+    Platform::Log::Error("Failed to load the resource '" + resourceName + "': the stored " +
+                         Common::Utility::NumberText::Float(stored) +
+                         " is not a finite number; using " +
+                         Common::Utility::NumberText::Float(value) + ".");
+  }
   isInfinity = store.GetInt(resourceName + "Inf", 0) > 0;
   Notify();
 }

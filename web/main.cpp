@@ -69,8 +69,7 @@ int main() {
   if (!App::SetUpGame(game.setup, seed ? std::optional<int32_t>(static_cast<int32_t>(*seed))
                                        : std::nullopt,
                       "assets", &error)) {
-    Log::Error(error);
-    return 1;
+    return 1;  // the reason is logged (the page's console)
   }
   const int32_t usedSeed = game.setup.seed;
   Runtime& runtime = *game.setup.runtime;

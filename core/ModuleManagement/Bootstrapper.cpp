@@ -7,6 +7,7 @@
 #include "core/ModuleManagement/ModuleRegistry.h"
 #include "core/Utility/BuiltInResources.h"
 #include "platform/app/Log.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/engine/Errors.h"
 
 namespace Talvo::Hestor::Common::ModuleManagement {
@@ -30,14 +31,22 @@ void CheckModuleList(const ModuleRegistry& registry) {
 
 }  // namespace
 
-void Bootstrapper::RunStartupEntry(Platform::AssetDatabase& resources) {
+std::string Bootstrapper::RunStartupEntry(Platform::AssetDatabase& resources) {
   Utility::BuiltInResources::Install(&resources);
+  const size_t errorsBefore = resources.errors().size();
   try {
     CheckModuleList(ModuleRegistry::Load());
     Bootstrap();
   } catch (...) {
+    // The load error most others follow from (the registry's or a module's cause).
+    const auto& errors = resources.errors();
+    const Platform::LoadError* cause = nullptr;
+    for (size_t i = errorsBefore; i < errors.size(); ++i)
+      if (!cause || errors[i].followOn > cause->followOn) cause = &errors[i];
+    if (cause) return cause->Message();
     Platform::ReportException("Bootstrap", "Bootstrapper", std::current_exception());
   }
+  return {};
 }
 
 }  // namespace Talvo::Hestor::Common::ModuleManagement

@@ -2,6 +2,8 @@
 // once per run, before the first scene loads.
 #pragma once
 
+#include <string>
+
 namespace Platform {
 class AssetDatabase;
 }
@@ -20,7 +22,12 @@ class Bootstrapper {
   // exception that escapes it the way the engine reports a failing hook, so that the game
   // goes on without the modules that did not come up. The types that data files name must
   // be registered before.
-  static void RunStartupEntry(Platform::AssetDatabase& resources);
+  //
+  // When the start-up fails because a file it needs has errors (the registry, a module),
+  // those errors are the report: what the failure throws only follows from them and is
+  // not logged again. Returns the message of the load error that stopped it (already
+  // logged), or empty when nothing did.
+  static std::string RunStartupEntry(Platform::AssetDatabase& resources);
 };
 
 }  // namespace Talvo::Hestor::Common::ModuleManagement

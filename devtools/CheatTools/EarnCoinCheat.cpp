@@ -22,11 +22,9 @@ void EarnCoinCheat::OnEarnButtonClicked() {
   const std::string typed = field ? field->text() : std::string();
   std::optional<int32_t> amount = DevTools::TextParsing::Int32(typed);
   if (!amount) {
-    // A mistyped amount is the tester's slip, not a fault of the game: a warning, as the
-    // menu's unknown commands are, and the reason on the menu itself.
-    Platform::Log::Warning("Failed to grant '" + resourceName + "' from '" + sceneObject().name() +
-                           "': \"" + typed +
-                           "\" is not a whole number. Type one such as 500 or -50.");
+    // Logged as an error and nothing is granted; the reason shows on the menu as well.
+    Platform::Log::Error("Failed to grant '" + resourceName + "' from '" + sceneObject().name() +
+                         "': \"" + typed + "\" is not a whole number. Type one such as 500 or -50.");
     if (Platform::Text* error = errorText.get())
       error->SetText("Not a whole number: \"" + typed + "\"");
     return;

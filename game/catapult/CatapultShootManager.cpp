@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/catapult/SoundClips.h"
+#include "game/catapult/StoredIndex.h"
 #include "game/events/GameNames.h"
 #include "platform/app/Log.h"
 #include "platform/app/Math.h"
@@ -21,6 +22,10 @@ using Hestor::Common::LevelStartEvent;
 namespace {
 constexpr const char* kFireRateKey = "fireRate";
 constexpr float kDefaultFireRate = 0.5f;
+// What a stored fire rate may be: a rate near zero never fires, one past a shot a frame or
+// so no longer plays (the upgrades reach 2).
+constexpr float kMinStoredFireRate = 0.1f;
+constexpr float kMaxStoredFireRate = 30;
 // The hop from the carrier into a cup.
 constexpr float kHopPower = 1;
 constexpr int kHopJumps = 1;
@@ -69,9 +74,8 @@ void CatapultShootManager::OnStart() {
     Platform::Log::Error("Failed to find the carrier of '" + name() +
                          "': CatapultShootManager.carrierManager is not set or has no carriers.");
   }
-  Platform::SettingsStore& store = Platform::Settings::Current();
-  fireRate = store.HasKey(kFireRateKey) ? store.GetFloat(kFireRateKey, kDefaultFireRate)
-                                        : kDefaultFireRate;
+  fireRate = StoredIndex::ReadFloat(kFireRateKey, kDefaultFireRate, kMinStoredFireRate,
+                                    kMaxStoredFireRate, *this);
   StartRoutine(SpawnBulletsAtStart());
 }
 

@@ -12,6 +12,8 @@ namespace Talvo::Game {
 
 namespace {
 constexpr const char* kBlendShapeValueKey = "spoonBlendShapeValue";
+// A stored spoon width past this is no longer a spoon (the size upgrades reach 36).
+constexpr float kMaxStoredBlendShapeValue = 1000;
 constexpr const char* kFireTransformsIndexKey = "spoonFireTransformsIndex";
 }  // namespace
 
@@ -42,7 +44,8 @@ void SpoonManager::OnStart() {
                          "': no SkinnedMeshRenderer on it or below it.");
   }
   Platform::SettingsStore& store = Platform::Settings::Current();
-  spoonBlendShapeValue = store.GetFloat(kBlendShapeValueKey, 0);
+  spoonBlendShapeValue =
+      StoredIndex::ReadFloat(kBlendShapeValueKey, 0, 0, kMaxStoredBlendShapeValue, *this);
   ApplyBlendShape();
   if (store.HasKey(kFireTransformsIndexKey)) {
     std::optional<int32_t> index =
@@ -84,6 +87,16 @@ void SpoonManager::OnTemporaryUpgrade(Platform::Object*, const UpgradeCommandEve
   PunchScale();
   spoonBlendShapeValue += spoonSizeIncreaseAmount * e.value;
   ApplyBlendShape();
+  if (e.value < 0) {
+    // A negative command (a "Size -1" gate) takes that many cups off the end, never the
+    // last one, and the last-cup index follows the list, so that a later purchase adds
+    // the cup after those left instead of one already there.
+    for (int64_t remove = -StoredIndex::Truncate(e.value);
+         remove > 0 && spoonFireTransforms.size() > 1; --remove)
+      spoonFireTransforms.pop_back();
+    spoonFireTransformIndex = static_cast<int32_t>(spoonFireTransforms.size()) - 1;
+    return;
+  }
   // One cup per step; a command past the last cup stops at the last one.
   const int64_t p = spoonFireTransformIndex;
   int64_t added = 0;

@@ -2,6 +2,7 @@
 #include "game/catapult/StoredIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Utility/NumberText.h"
@@ -39,6 +40,19 @@ std::optional<int32_t> Read(std::string_view key, int32_t whenAbsent, size_t cou
                          NumberText::Integer(clamped) + ".");
   }
   return clamped;
+}
+
+float ReadFloat(std::string_view key, float whenAbsent, float min, float max,
+                const Platform::Component& owner) {
+  Platform::SettingsStore& store = Platform::Settings::Current();
+  if (!store.HasKey(key)) return whenAbsent;
+  const float value = store.GetFloat(key, whenAbsent);
+  if (std::isfinite(value) && value >= min && value <= max) return value;
+  Platform::Log::Error("Failed to restore '" + std::string(key) + "' on '" + owner.name() +
+                       "': the stored " + NumberText::Float(value) + " is not a number from " +
+                       NumberText::Float(min) + " to " + NumberText::Float(max) + "; using " +
+                       NumberText::Float(whenAbsent) + ".");
+  return whenAbsent;
 }
 
 }  // namespace Talvo::Game::StoredIndex

@@ -16,6 +16,13 @@ namespace Talvo::Game::StoredIndex {
 std::optional<int32_t> Read(std::string_view key, int32_t whenAbsent, size_t count,
                             const Platform::Component& owner, std::string_view list);
 
+// The float stored under `key`, or `whenAbsent` when there is none. A stored value that is
+// not a finite number within [min, max] (a hand edit, NULL read as NaN, a value from a
+// build with other bounds) is logged as one error naming the key and the value, and
+// `whenAbsent` is used instead.
+float ReadFloat(std::string_view key, float whenAbsent, float min, float max,
+                const Platform::Component& owner);
+
 // A commanded float amount truncated toward zero, safe for any value (NaN counts as 0,
 // huge values stop at ±1e9).
 int64_t Truncate(float value);

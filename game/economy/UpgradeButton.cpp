@@ -107,7 +107,11 @@ void UpgradeButton::Upgrade() {
       this, Talvo::Game::PermanentUpgradeEvent(upgradeName, currentUpgradeLevel, currentUpgradePrice));
   ++currentUpgradeLevel;
   currentUpgradePrice = prices[static_cast<size_t>(currentUpgradeLevel)];
-  Platform::Settings::Current().SetInt(LevelKey(), currentUpgradeLevel);
+  // The money was stored and flushed by the purchase event; the level is flushed as well,
+  // so that a process ended right after a purchase keeps what was paid for.
+  Platform::SettingsStore& store = Platform::Settings::Current();
+  store.SetInt(LevelKey(), currentUpgradeLevel);
+  store.Save();
   UpdateButtonUI();
 }
 

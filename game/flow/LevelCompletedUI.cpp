@@ -14,6 +14,7 @@
 #include "ops/Ads/IAdvertisement.h"
 #include "levels/Loaders/ILevelLoader.h"
 #include "platform/app/Log.h"
+#include "platform/engine/Time.h"
 
 namespace Talvo::Game {
 namespace {
@@ -68,7 +69,10 @@ void LevelCompletedUI::ShowInterstitialIfAllowed() {
   const int32_t index = loader->CurrentLevelIndex();
   if (index < 0 || index >= database->LevelCount()) return;
   if (!database->Item(index).CanShowInter()) return;
+  const double now = Platform::Time::timeAsDouble();
+  if (lastInterstitialTime_ && now - *lastInterstitialTime_ < minSecondsBetweenInterstitials) return;
   ads->ShowInterstitialAd({}, "level_claim");
+  lastInterstitialTime_ = now;
 }
 
 void LevelCompletedUI::OnClaimButtonClick() {
@@ -91,6 +95,7 @@ void LevelCompletedUI::Reflect(Platform::Visitor& v) {
   v.Field("earnedMoneyText", earnedMoneyText);
   v.Field("claimButton", claimButton);
   v.Field("earnedMoneyInLevel", earnedMoneyInLevel);
+  v.Field("minSecondsBetweenInterstitials", minSecondsBetweenInterstitials);
 }
 
 }  // namespace Talvo::Game

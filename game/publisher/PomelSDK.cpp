@@ -6,8 +6,6 @@
 #include "game/publisher/PublisherSettings.h"
 #include "levels/LevelServiceLocator.h"
 #include "levels/Loaders/ILevelLoader.h"
-#include "ops/Analytics/Events/LevelCompleteAnalyticsEvent.h"
-#include "ops/Analytics/Events/LevelStartAnalyticsEvent.h"
 #include "platform/app/Log.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/publisher/Publisher.h"
@@ -78,16 +76,12 @@ int32_t PomelSDK::ReportedLevel() const {
 void PomelSDK::OnLevelStarted(Platform::Object*, const LevelStartEvent&) {
   const int32_t level = ReportedLevel();
   Platform::Publisher::Current().LevelStarted(level, {});
-  EB::EventBus<Talvo::Hestor::Common::Ops::LevelStartAnalyticsEvent>::Emit(
-      this, Talvo::Hestor::Common::Ops::LevelStartAnalyticsEvent(level, 0));
 }
 
 void PomelSDK::OnClaimButtonClicked(Platform::Object*, const ClaimButtonClickedEvent&) {
   Platform::Log::Info("Inter time !!!");
   const int32_t level = ReportedLevel();
   Platform::Publisher::Current().LevelCompleted(level, {});
-  EB::EventBus<Talvo::Hestor::Common::Ops::LevelCompleteAnalyticsEvent>::Emit(
-      this, Talvo::Hestor::Common::Ops::LevelCompleteAnalyticsEvent(level, 0));
 }
 
 void PomelSDK::DebugFail(const std::string& message) { Platform::Log::Info(message); }

@@ -52,12 +52,20 @@ void GameEndManager::CreateGrid() {
           origin + Platform::Vector3(static_cast<float>(c) * spacingX, 0, static_cast<float>(r) * spacingZ);
       GameEndObject& brick = Platform::Instantiate(*source, position, Platform::Quaternion(1, 0, 0, 0));
       counter_ += 1;
+      bricks_.emplace_back(&brick);
       brick.transform().SetParent(&transform(), true);
       brick.health = templateStartHealth;
       if (counter_ % 3 == 0)
         templateStartHealth = SaturatingAdd(templateStartHealth, templateHealthIncreaseAmount);
     }
   }
+}
+
+int32_t GameEndManager::BricksStanding() const {
+  int32_t standing = 0;
+  for (const Platform::Ref<GameEndObject>& brick : bricks_)
+    if (const GameEndObject* alive = brick.get(); alive && alive->health > 0) ++standing;
+  return standing;
 }
 
 void GameEndManager::Reflect(Platform::Visitor& v) {

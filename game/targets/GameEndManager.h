@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/targets/GameEndObject.h"
 #include "platform/app/MathTypes.h"
@@ -28,6 +29,9 @@ class GameEndManager : public Platform::Component {
 
   void CreateGrid();
   int32_t counter() const { return counter_; }
+  // The bricks this wall built that still stand (health above 0): what the ending's stars
+  // and the autoplay tally read, apart from anything else that ends the level.
+  int32_t BricksStanding() const;
 
   void OnStart() override { CreateGrid(); }
 
@@ -35,6 +39,7 @@ class GameEndManager : public Platform::Component {
 
  private:
   int32_t counter_ = 0;
+  std::vector<Platform::Ref<GameEndObject>> bricks_;
 };
 
 }  // namespace Talvo::Game

@@ -19,7 +19,8 @@ void TemplateLevelDatabase::Init() {
 
 void TemplateLevelDatabase::Reflect(Platform::Visitor& v) {
   LevelDatabase::Reflect(v);
-  v.Field("Levels", levels_);
+  // A level whose file has errors costs that level only: the list loads without it.
+  v.Field("Levels", levels_, Platform::LeaveOutFailed);
 }
 
 }  // namespace Talvo::Hestor::Common::LevelManagement::Databases

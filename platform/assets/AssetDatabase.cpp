@@ -12,6 +12,7 @@
 #include "platform/assets/FieldReader.h"
 #include "platform/assets/ObjectBuilder.h"
 #include "platform/assets/TypeRegistry.h"
+#include "platform/engine/Errors.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 
@@ -22,6 +23,8 @@ struct AssetDatabase::Entry {
   State state = State::Loading;
   std::unique_ptr<DataAsset> asset;
   std::unique_ptr<ObjectTemplate> templ;
+  // Failed: the index in errors_ of the error it failed with (or follows from).
+  size_t cause = FileContext::kNoError;
 };
 
 namespace {
@@ -126,6 +129,18 @@ void AssetDatabase::ReportChecks() {
   }
 }
 
+void AssetDatabase::BeginContained() {
+  containedFailed_.push_back(failed_);
+  failed_ = false;
+}
+
+void AssetDatabase::EndContained(bool leftOut) {
+  const bool outer = containedFailed_.back();
+  containedFailed_.pop_back();
+  // What the entry loaded cleanly stays cached; what failed stays remembered as failed.
+  failed_ = outer || (!leftOut && failed_);
+}
+
 void AssetDatabase::NoteTagUse(const FileContext& from, std::string tag) {
   tagUses_.push_back({from.file, from.path.text(), std::move(tag)});
 }
@@ -172,7 +187,7 @@ bool AssetDatabase::ReadEntryDocument(const std::string& path, FileContext* from
                                       std::unique_ptr<JsonDocument>& document) {
   ReadResult read = ReadDocument(path, from, document);
   if (read == ReadResult::Invalid) {
-    RememberFailure(path);
+    RememberFailure(path, errors_.empty() ? FileContext::kNoError : errors_.size() - 1);
     NoteFailure(path, from, what);
   }
   return read == ReadResult::Ok;
@@ -215,15 +230,26 @@ AssetDatabase::ReadResult AssetDatabase::ReadDocument(const std::string& path, F
   return ReadResult::Ok;
 }
 
-void AssetDatabase::RememberFailure(const std::string& path) {
+void AssetDatabase::RememberFailure(const std::string& path, size_t cause) {
   auto entry = std::make_unique<Entry>();
   entry->state = Entry::State::Failed;
+  entry->cause = cause;
   entries_[path] = std::move(entry);
+}
+
+void AssetDatabase::ClearErrors() {
+  errors_.clear();
+  for (auto& [path, entry] : entries_) entry->cause = FileContext::kNoError;
 }
 
 void AssetDatabase::NoteFailure(const std::string& path, FileContext* from, const char* what) {
   failed_ = true;
-  if (from) {
+  if (!from) return;
+  // The file that failed has said why; the one that refers to it only fails with it.
+  auto it = entries_.find(path);
+  if (it != entries_.end() && it->second->cause < errors_.size()) {
+    from->FollowOn(it->second->cause);
+  } else {
     from->Error("expected " + WithArticle(what) + " without errors, found " + Quote(path) +
                 ", which has errors");
   }
@@ -306,7 +332,7 @@ DataAsset* AssetDatabase::LoadAssetEntry(const std::string& path, FileContext* f
     }
   }
   if (context.failed() || !type) {
-    RememberFailure(path);
+    RememberFailure(path, context.firstError);
     NoteFailure(path, from, "data asset");
     return nullptr;
   }
@@ -327,6 +353,7 @@ DataAsset* AssetDatabase::LoadAssetEntry(const std::string& path, FileContext* f
   if (!context.failed()) ValidateObjectData(context, *asset);
   if (context.failed()) {
     e->state = Entry::State::Failed;
+    e->cause = context.firstError;
     e->asset.reset();
     NoteFailure(path, from, "data asset");
     return nullptr;
@@ -405,6 +432,7 @@ ObjectTemplate* AssetDatabase::LoadTemplateEntry(const std::string& path, FileCo
   building_.pop_back();
   if (context.failed()) {
     e->state = Entry::State::Failed;
+    e->cause = context.firstError;
     e->templ.reset();
     NoteFailure(path, from, "template");
     return nullptr;
@@ -450,22 +478,15 @@ SceneDefinition AssetDatabase::SceneDefinitionFor(std::string path) {
   return {path, [this, path](Scene& scene) {
             size_t before = errors_.size();
             if (BuildScene(path, scene)) return;
-            // The scene manager reports this as the reason the scene did not load.
-            const LoadError* first = nullptr;
-            size_t count = 0;
+            // The load errors are logged; the scene manager adds nothing, and whoever
+            // handles the failure gets the first of them.
+            std::string reason = "Failed to load '" + path + "': its data has errors.";
             for (size_t i = before; i < errors_.size(); ++i) {
               if (errors_[i].file != path) continue;
-              if (!first) first = &errors_[i];
-              ++count;
+              reason = errors_[i].Message();
+              break;
             }
-            std::string reason = "its data has errors";
-            if (first) {
-              reason = first->path.empty() ? first->reason : first->path + ": " + first->reason;
-              if (count > 1)
-                reason += " (and " + std::to_string(count - 1) +
-                          (count == 2 ? " more error)" : " more errors)");
-            }
-            throw std::runtime_error(reason);
+            throw ReportedError(reason);
           }};
 }
 

@@ -67,7 +67,7 @@ class AssetDatabase final : private ReferenceLoader {
   size_t CheckEverything();
 
   const std::vector<LoadError>& errors() const { return errors_; }
-  void ClearErrors() { errors_.clear(); }
+  void ClearErrors();
 
   // Findings of the checks across the loaded data (DataChecks.h), logged as warnings
   // ("Suspicious data in '<file>': <path>: <reason>.") and kept here.
@@ -91,6 +91,8 @@ class AssetDatabase final : private ReferenceLoader {
   void NoteTagUse(const FileContext& from, std::string tag) override;
   void NoteBuilt(const FileContext& from, size_t entry, SceneObject& object) override;
   void RunChecks();
+  void BeginContained() override;
+  void EndContained(bool leftOut) override;
   ObjectTemplate* LoadTemplateFrom(const std::string& path, FileContext& from,
                                    bool instance) override;
   DataAsset* LoadAssetEntry(const std::string& path, FileContext* from);
@@ -102,7 +104,7 @@ class AssetDatabase final : private ReferenceLoader {
   // failed and noted against `from`; true when the document was read.
   bool ReadEntryDocument(const std::string& path, FileContext* from, const char* what,
                          std::unique_ptr<JsonDocument>& document);
-  void RememberFailure(const std::string& path);
+  void RememberFailure(const std::string& path, size_t cause);
   void NoteFailure(const std::string& path, FileContext* from, const char* what);
   std::optional<std::string> TopLevelPath(std::string_view path, AssetKind kind);
 
@@ -119,6 +121,7 @@ class AssetDatabase final : private ReferenceLoader {
   std::vector<LoadError> errors_;
   int depth_ = 0;
   bool failed_ = false;
+  std::vector<bool> containedFailed_;  // failed_ outside each contained entry being read
   size_t firstError_ = 0;
   std::vector<std::string> created_;
   bool indexed_ = false;

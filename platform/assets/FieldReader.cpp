@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/app/Log.h"
 #include "platform/app/Math.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/DidYouMean.h"
@@ -233,6 +234,7 @@ bool FieldReader::ReadValue(const JsonValue& v, void* target, const FieldType& t
       if (fixed && v.size() != fixed) {
         return Expected("an array of " + std::to_string(fixed) + " values", v);
       }
+      if (!fixed && options_.leaveOutFailed) return ReadLeavingOutFailed(v, target, seq);
       if (!fixed) seq.Resize(target, v.size());
       bool ok = true;
       for (size_t i = 0; i < v.size(); ++i) {
@@ -265,6 +267,48 @@ bool FieldReader::ReadValue(const JsonValue& v, void* target, const FieldType& t
       return ReadCallbacks(v, target, static_cast<const CallbacksFieldType&>(type));
   }
   return false;
+}
+
+bool FieldReader::ReadLeavingOutFailed(const JsonValue& v, void* target,
+                                       const SequenceFieldType& seq) {
+  seq.Resize(target, v.size());
+  bool ok = true;
+  std::vector<size_t> kept;
+  for (size_t i = 0; i < v.size(); ++i) {
+    auto at = context_.path.Push(i);
+    const size_t countBefore = context_.errorCount;
+    const size_t firstBefore = context_.firstError, followOnsBefore = context_.followOns.size();
+    context_.loader->BeginContained();
+    const bool read = ReadValue(v[i], seq.At(target, i), seq.element());
+    // Only follow-on errors: the entry's own data is fine, a file it names is not.
+    const size_t followOns = context_.followOns.size() - followOnsBefore;
+    const bool leaveOut = followOns > 0 && context_.errorCount - countBefore == followOns;
+    context_.loader->EndContained(leaveOut);
+    if (leaveOut) {
+      context_.errorCount = countBefore;
+      context_.firstError = firstBefore;
+      // The entry is left out: nothing here failed along with the file it names.
+      for (size_t f = followOnsBefore; f < context_.followOns.size(); ++f)
+        if (context_.followOns[f] < context_.errors->size())
+          --(*context_.errors)[context_.followOns[f]].followOn;
+      context_.followOns.resize(followOnsBefore);
+      Log::Warning("Left out '" + context_.file + "' " + context_.path.text() +
+                   ": a file it names has errors (logged as such); the rest of the list loads.");
+      continue;
+    }
+    ok = read && ok;
+    kept.push_back(i);
+  }
+  if (kept.size() == v.size()) return ok;
+  // Read the kept entries again into fresh slots: they loaded cleanly, so nothing new is
+  // reported, and no value of a left-out entry lingers.
+  seq.Resize(target, 0);
+  seq.Resize(target, kept.size());
+  for (size_t k = 0; k < kept.size(); ++k) {
+    auto at = context_.path.Push(kept[k]);
+    ok = ReadValue(v[kept[k]], seq.At(target, k), seq.element()) && ok;
+  }
+  return ok;
 }
 
 bool FieldReader::ReadNumbers(const JsonValue& v, float* out, size_t count, const char* what) {

@@ -31,6 +31,8 @@ class FieldReader final : public Visitor {
 
  private:
   bool Expected(std::string what, const JsonValue& found);
+  // A LeaveOutFailed list (FieldType.h).
+  bool ReadLeavingOutFailed(const JsonValue& value, void* target, const SequenceFieldType& seq);
   bool ReadNumbers(const JsonValue& value, float* out, size_t count, const char* what);
   bool ReadEnum(const JsonValue& value, void* target, const EnumFieldType& type);
   bool ReadQuaternion(const JsonValue& value, void* target);

@@ -62,19 +62,24 @@ struct FieldOptions {
   // A text that is an object tag; one that no loaded object carries and no code declared
   // is reported as a warning.
   bool tag = false;
+  // A list whose entries stand alone (the levels of a level list): an entry that fails
+  // only because a file it names has errors is left out, with a warning, and the list's
+  // own file still loads. Errors in the entry itself still fail the file.
+  bool leaveOutFailed = false;
 
   friend constexpr FieldOptions operator|(FieldOptions a, FieldOptions b) {
     return {a.required || b.required, b.file != AssetFileKind::None ? b.file : a.file,
-            a.tag || b.tag};
+            a.tag || b.tag, a.leaveOutFailed || b.leaveOutFailed};
   }
 };
 
-inline constexpr FieldOptions Required{true, AssetFileKind::None, false};
-inline constexpr FieldOptions AudioClipFile{false, AssetFileKind::AudioClip, false};
-inline constexpr FieldOptions TextureFile{false, AssetFileKind::Texture, false};
-inline constexpr FieldOptions TemplateFile{false, AssetFileKind::Template, false};
-inline constexpr FieldOptions SceneFile{false, AssetFileKind::Scene, false};
-inline constexpr FieldOptions TagName{false, AssetFileKind::None, true};
+inline constexpr FieldOptions Required{true, AssetFileKind::None, false, false};
+inline constexpr FieldOptions AudioClipFile{false, AssetFileKind::AudioClip, false, false};
+inline constexpr FieldOptions TextureFile{false, AssetFileKind::Texture, false, false};
+inline constexpr FieldOptions TemplateFile{false, AssetFileKind::Template, false, false};
+inline constexpr FieldOptions SceneFile{false, AssetFileKind::Scene, false, false};
+inline constexpr FieldOptions TagName{false, AssetFileKind::None, true, false};
+inline constexpr FieldOptions LeaveOutFailed{false, AssetFileKind::None, false, true};
 
 class FieldType {
  public:

@@ -36,10 +36,46 @@ JsonPath::Scope JsonPath::Push(size_t index) {
   return Scope(*this, size);
 }
 
+namespace {
+
+// "id 28, \"Sealed Gate\"" for a path inside /objects/N, with the length of that prefix.
+std::pair<std::string, size_t> ObjectLabel(const JsonValue* document, const std::string& path) {
+  static constexpr std::string_view kObjects = "/objects/";
+  if (!document || !document->IsObject() || path.rfind(kObjects, 0) != 0) return {};
+  size_t end = kObjects.size();
+  size_t index = 0;
+  while (end < path.size() && std::isdigit(static_cast<unsigned char>(path[end])) &&
+         end - kObjects.size() < 9)
+    index = index * 10 + static_cast<size_t>(path[end++] - '0');
+  if (end == kObjects.size() || (end < path.size() && path[end] != '/')) return {};
+  const JsonValue* objects = document->Find("objects");
+  if (!objects || !objects->IsArray() || index >= objects->size()) return {};
+  const JsonValue& entry = (*objects)[index];
+  if (!entry.IsObject()) return {};
+  std::string label;
+  if (const JsonValue* id = entry.Find("id"); id && id->type() == JsonValue::Type::Integer)
+    label = "id " + std::to_string(id->Int());
+  if (const JsonValue* name = entry.Find("name"); name && name->IsString())
+    label += (label.empty() ? "" : ", ") + QuoteJson(name->String());
+  if (label.empty()) return {};
+  return {label, end};
+}
+
+}  // namespace
+
+void FileContext::FollowOn(size_t cause) {
+  ++errorCount;
+  if (cause < errors->size()) ++(*errors)[cause].followOn;
+  followOns.push_back(cause);
+  if (firstError == kNoError) firstError = cause;
+}
+
 void FileContext::ErrorAt(std::string jsonPath, std::string reason) {
   ++errorCount;
   if (errorCount < kMaxErrorsPerFile) {
-    errors->push_back({file, std::move(jsonPath), std::move(reason)});
+    if (firstError == kNoError) firstError = errors->size();
+    auto [label, end] = ObjectLabel(document, jsonPath);
+    errors->push_back({file, std::move(jsonPath), std::move(reason), std::move(label), end});
   } else if (errorCount == kMaxErrorsPerFile) {
     errors->push_back({file, "", "expected fewer errors, found too many to list; fix these first"});
   }

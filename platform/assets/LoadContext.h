@@ -59,6 +59,10 @@ class ReferenceLoader {
   // An object the file built (its own or one of a template instance's) and the JSON
   // pointer of its entry, for the checks across the loaded data.
   virtual void NoteBuilt(const FileContext& from, size_t entry, SceneObject& object) = 0;
+  // Around one entry of a LeaveOutFailed list: what fails inside is contained, and when
+  // the entry is left out (`leftOut`) the load goes on as if it had never been read.
+  virtual void BeginContained() = 0;
+  virtual void EndContained(bool leftOut) = 0;
 };
 
 // The objects of a scene or template file by local id, while it is built.
@@ -86,12 +90,24 @@ struct FileContext {
   ObjectScope* objects = nullptr;  // null for data assets, which have no objects
   JsonPath path;
   size_t errorCount = 0;
+  // Where in `errors` this file's first error is (or the error it follows from), for
+  // the files that fail because this one did.
+  size_t firstError = kNoError;
+  std::vector<size_t> followOns;  // the causes FollowOn counted, in order
   int depth = 0;  // nesting of values, bounded so that data cannot exhaust the stack
+  // The scene or template document, so that errors inside an object entry name the
+  // object's id and name beside its position; null for data assets.
+  const JsonValue* document = nullptr;
+
+  static constexpr size_t kNoError = static_cast<size_t>(-1);
 
   // Records an error at the current path (the first few dozen per file; then one line
   // saying that there are more).
   void Error(std::string reason) { ErrorAt(path.text(), std::move(reason)); }
   void ErrorAt(std::string jsonPath, std::string reason);
+  // This file fails because of the error at `cause` in `errors` (a file it refers to has
+  // it): counted as following from that one, not listed again.
+  void FollowOn(size_t cause);
   bool failed() const { return errorCount > 0; }
 };
 

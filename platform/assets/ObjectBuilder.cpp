@@ -79,6 +79,7 @@ ObjectBuilder::ObjectBuilder(FileContext& context, ObjectTemplate* target)
 ObjectBuilder::~ObjectBuilder() = default;
 
 void ObjectBuilder::Build(const JsonValue& document, std::vector<SceneObject*>& roots) {
+  context_.document = &document;
   const char* fileKind = template_ ? "a template file" : "a scene file";
   if (!document.IsObject()) {
     context_.Error(std::string("expected ") + fileKind + ": an object with \"objects\", found " +

@@ -20,6 +20,13 @@ class NotImplementedError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// An error whose report is in the log already (a data file's load errors): the boundary
+// that catches it passes it on without logging it again.
+class ReportedError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The message of an exception in flight, "unknown exception" for non-std ones.
 std::string ExceptionMessage(std::exception_ptr error);
 

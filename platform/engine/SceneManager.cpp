@@ -185,11 +185,16 @@ void SceneManager::ApplyPendingLoads() {
     Scene& scene = *scenes_.back();
     rt.SetBuildingScene(&scene);
     bool built = true;
+    std::string reason;
     try {
       if (def.build) def.build(scene);
+    } catch (const ReportedError& e) {
+      built = false;
+      reason = e.what();
     } catch (...) {
       built = false;
-      Log::Error("Failed to load scene '" + def.path + "': " + ExceptionMessage(std::current_exception()) + ".");
+      reason = "Failed to load scene '" + def.path + "': " + ExceptionMessage(std::current_exception()) + ".";
+      Log::Error(reason);
     }
     rt.SetBuildingScene(nullptr);
     if (!built) {
@@ -198,6 +203,8 @@ void SceneManager::ApplyPendingLoads() {
       auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
       scenes_.erase(it);
       EnsureActiveScene();
+      // Last: the handler may replace this entry of the build list and load it again.
+      if (loadFailed) loadFailed(load.buildIndex, reason);
       continue;
     }
     scene.loaded_ = true;
@@ -206,6 +213,11 @@ void SceneManager::ApplyPendingLoads() {
     for (SceneObject* root : scene.GetRootObjects()) rt.PropagateActive(*root);
     sceneLoaded.Invoke(handle, load.mode);
   }
+}
+
+void SceneManager::ReplaceBuildListEntry(int buildIndex, SceneDefinition scene) {
+  if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) return;
+  buildList_[static_cast<size_t>(buildIndex)] = std::move(scene);
 }
 
 void SceneManager::ApplyPendingCloses() {

@@ -34,6 +34,11 @@ class SceneManager {
   static SceneManager& Current();
 
   void SetBuildList(std::vector<SceneDefinition> scenes);
+  // A new definition for one entry (an index outside the list is ignored).
+  void ReplaceBuildListEntry(int buildIndex, SceneDefinition scene);
+  // Called when a scene of the build list failed to build, after what it made is gone,
+  // with the reason (logged already).
+  std::function<void(int buildIndex, const std::string& reason)> loadFailed;
   int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
   // The build index of a path or scene name, -1 when it is not in the build list.
   int BuildIndexOf(std::string_view pathOrName) const;

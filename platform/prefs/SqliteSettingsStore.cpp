@@ -3,7 +3,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -41,10 +48,12 @@ struct SqlError {
   std::string message;
 };
 
-// Another connection holds the file; the file itself is fine and must stay where it is.
-bool IsContention(int code) {
+// The file's content is at fault, so moving it aside and starting afresh helps. Every
+// other failure (full, read-only, cannot open, I/O, busy) is the environment's: the
+// file may be perfectly good and must stay where it is.
+bool IsDamage(int code) {
   int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -91,6 +100,7 @@ bool CheckFile(sqlite3* db, bool& fresh, SqlError& error) {
   };
   if (!Run(db, "PRAGMA quick_check", collect, error)) return false;
   if (!problems.empty()) {
+    error.code = SQLITE_CORRUPT;
     error.message = "the integrity check found: " + problems[0];
     if (problems.size() > 1)
       error.message += " (and " + std::to_string(problems.size() - 1) + " more problems)";
@@ -117,6 +127,7 @@ bool CheckFile(sqlite3* db, bool& fresh, SqlError& error) {
 
   fresh = objects == 0 && version == 0;
   if (fresh) return true;
+  error.code = SQLITE_CORRUPT;  // another layout: as unusable here as a damaged file
   if (columns.empty()) {
     error.message = "it has no 'settings' table";
   } else if (columns != kExpectedColumns) {
@@ -256,29 +267,67 @@ void LogOpenFailure(const std::string& path, const std::string& reason) {
   Log::Error("Failed to open settings store '" + path + "': " + reason + ".");
 }
 
+// "file:" URI text of a path, for the query parameters only URIs take.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
-struct SqliteSettingsStore::Attempt {
-  std::unique_ptr<SqliteSettingsStore> store;
-  std::string reason;
-  // The file's content is at fault, so moving it aside and starting afresh helps.
-  bool damaged = false;
-};
-
-SqliteSettingsStore::SqliteSettingsStore(std::string path, sqlite3* db)
-    : path_(std::move(path)), db_(db) {}
-
 SqliteSettingsStore::~SqliteSettingsStore() {
+  CloseFile();
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void SqliteSettingsStore::CloseFile() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(deleteKey_);
   sqlite3_finalize(deleteAll_);
+  upsert_ = deleteKey_ = deleteAll_ = nullptr;
   sqlite3_close(db_);
+  db_ = nullptr;
 }
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path) {
+SqliteSettingsStore::LockResult SqliteSettingsStore::Lock(std::string& reason) {
+  if (lockFd_ >= 0) return LockResult::kHeld;
+  const std::string lockPath = path_ + ".lock";
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder
+  if (fd < 0) {
+    reason = "creating its lock file '" + lockPath + "' failed: " + std::strerror(errno);
+    return LockResult::kFailed;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return LockResult::kInUse;
+    reason = "locking '" + lockPath + "' failed: " + std::strerror(error);
+    return LockResult::kFailed;
+  }
+  lockFd_ = fd;
+  return LockResult::kHeld;
+}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path,
+                                                               OpenFailure* failure) {
+  auto fail = [&](OpenFailure why) {
+    if (failure) *failure = why;
+    return nullptr;
+  };
+  if (failure) *failure = OpenFailure::kNone;
   if (path.empty()) {
     LogOpenFailure(path, "the path is empty");
-    return nullptr;
+    return fail(OpenFailure::kUnusablePath);
   }
   std::error_code ec;
   fs::path file(path);
@@ -287,105 +336,143 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
     if (ec) {
       LogOpenFailure(path, "creating the directory '" + file.parent_path().string() +
                                "' failed: " + ec.message());
-      return nullptr;
+      return fail(OpenFailure::kUnusablePath);
     }
   }
   fs::file_status status = fs::status(file, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     LogOpenFailure(path, fs::is_directory(status) ? "the path is a directory, not a file"
                                                   : "the path is not a regular file");
-    return nullptr;
+    return fail(OpenFailure::kUnusablePath);
   }
 
-  Attempt first = TryOpen(path);
-  if (first.store) return std::move(first.store);
-  if (!first.damaged || !Exists(path)) {
-    LogOpenFailure(path, first.reason);
-    return nullptr;
+  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
+  std::string reason;
+  LockResult lock = store->Lock(reason);
+  if (lock == LockResult::kInUse) {
+    LogOpenFailure(path, "another copy of the game is using it (it holds '" + path + ".lock')");
+    return fail(OpenFailure::kInUse);
+  }
+  bool fresh = false, damaged = false;
+  if (lock == LockResult::kHeld && store->Attach(store->values_, fresh, reason, damaged))
+    return store;
+
+  if (damaged && Exists(path)) {
+    std::string movedTo;
+    std::string moveError;
+    if (!MoveAside(path, movedTo, moveError)) {
+      LogOpenFailure(path, reason + ". Moving it aside failed: " + moveError +
+                               "; the game runs on with fresh settings in memory and saves "
+                               "nothing");
+      store->knowsFile_ = false;
+      store->givenUp_ = true;
+      return store;
+    }
+    Log::Error("Failed to open settings store '" + path + "': " + reason +
+               ". The file was moved to '" + movedTo + "' and a fresh store is used.");
+    store->values_.Clear();
+    std::string freshReason;
+    if (store->Attach(store->values_, fresh, freshReason, damaged)) return store;
+    Log::Warning("Failed to create settings store '" + path + "': " + freshReason +
+                 ". The game runs on with its settings in memory; each save tries again.");
+    return store;
   }
 
-  std::string movedTo;
-  std::string moveError;
-  if (!MoveAside(path, movedTo, moveError)) {
-    LogOpenFailure(
-        path, first.reason + ". Moving it aside failed: " + moveError + "; no store is opened");
-    return nullptr;
-  }
-  Log::Error("Failed to open settings store '" + path + "': " + first.reason +
-             ". The file was moved to '" + movedTo + "' and a fresh store is used.");
-
-  Attempt fresh = TryOpen(path);
-  if (!fresh.store) {
-    Log::Error("Failed to create settings store '" + path + "': " + fresh.reason + ".");
-    return nullptr;
-  }
-  return std::move(fresh.store);
+  // The environment's fault: the file stays exactly as it is.
+  store->LoadReadOnly();
+  Log::Warning("Failed to open settings store '" + path + "' for writing: " + reason + ". " +
+               (store->knowsFile_ ? "The game runs on with its settings in memory"
+                                  : "Its settings could not be read either; the game runs on "
+                                    "with fresh settings in memory") +
+               ", the file is left untouched, and each save tries to write to it again.");
+  return store;
 }
 
-SqliteSettingsStore::Attempt SqliteSettingsStore::TryOpen(const std::string& path) {
-  Attempt attempt;
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(
-      path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    attempt.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    attempt.damaged = !IsContention(rc);
-    sqlite3_close(db);
-    return attempt;
+void SqliteSettingsStore::LoadReadOnly() {
+  values_.Clear();
+  std::error_code ec;
+  if (!Exists(path_) || fs::file_size(path_, ec) == 0) {
+    knowsFile_ = true;  // nothing there to lose
+    return;
   }
-  // From here the store owns the handle, so every way out closes it.
-  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path, db));
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // Read-only first, which sees the -wal; immutable when even that needs a write.
+  const std::string uris[] = {FileUri(path_) + "?mode=ro", FileUri(path_) + "?immutable=1"};
+  knowsFile_ = false;
+  for (const std::string& uri : uris) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqlError error;
+    bool fresh = false;
+    SettingsValues loaded;
+    if (rc == SQLITE_OK && CheckFile(db, fresh, error) &&
+        (fresh || LoadRows(db, path_, loaded, error))) {
+      values_ = std::move(loaded);
+      knowsFile_ = true;
+    }
+    sqlite3_close(db);
+    if (knowsFile_) return;
+  }
+}
+
+bool SqliteSettingsStore::Reattach() {
+  if (givenUp_) return false;
+  std::string reason;
+  if (Lock(reason) != LockResult::kHeld) return false;
+  SettingsValues onFile;
+  bool fresh = false, damaged = false;
+  if (!Attach(onFile, fresh, reason, damaged)) return false;
+  if (!knowsFile_ && !fresh && onFile.Size() > 0) {
+    // Writing this run's table over settings it never saw would lose them.
+    CloseFile();
+    givenUp_ = true;
+    Log::Warning("Settings store '" + path_ +
+                 "' can be written again, but it holds settings this run could not read at "
+                 "the start; it is left as it is and this run's settings are not saved.");
+    return false;
+  }
+  Log::Info("Settings store '" + path_ + "' can be written again; this run's settings are saved.");
+  return true;
+}
+
+bool SqliteSettingsStore::Attach(SettingsValues& loaded, bool& fresh, std::string& reason,
+                                 bool& damaged) {
+  damaged = false;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    CloseFile();
+    return false;
+  }
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   // A file that is rejected keeps its bytes: closing must not fold its WAL into it.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   SqlError error;
-  bool fresh = false;
-  if (!CheckFile(db, fresh, error) || (!fresh && !LoadRows(db, path, store->values_, error))) {
-    attempt.reason = error.message;
-    attempt.damaged = !IsContention(error.code);
-    return attempt;
+  SettingsValues rows;
+  bool ok = CheckFile(db_, fresh, error) && (fresh || LoadRows(db_, path_, rows, error));
+  if (ok) {
+    // Past this point the file is known good; a failure is the environment's.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    ok = PrepareForWriting(db_, path_, fresh, error) &&
+         Prepare(db_,
+                 "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key)"
+                 " DO UPDATE SET type = excluded.type, value = excluded.value",
+                 &upsert_, error) &&
+         Prepare(db_, "DELETE FROM settings WHERE key = ?1", &deleteKey_, error) &&
+         Prepare(db_, "DELETE FROM settings", &deleteAll_, error);
+    if (!ok) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  } else {
+    damaged = IsDamage(error.code);
   }
-  // Past this point the file is known good; a failure is the environment's (a
-  // read-only file or directory, a full disk), and moving the file would not help.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  if (!PrepareForWriting(db, path, fresh, error) ||
-      !Prepare(db,
-               "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key)"
-               " DO UPDATE SET type = excluded.type, value = excluded.value",
-               &store->upsert_, error) ||
-      !Prepare(db, "DELETE FROM settings WHERE key = ?1", &store->deleteKey_, error) ||
-      !Prepare(db, "DELETE FROM settings", &store->deleteAll_, error)) {
-    attempt.reason = error.message;
-    return attempt;
+  if (!ok) {
+    reason = error.message;
+    CloseFile();
+    return false;
   }
-  attempt.store = std::move(store);
-  return attempt;
-}
-
-int32_t SqliteSettingsStore::GetInt(std::string_view key, int32_t defaultValue) const {
-  return values_.GetInt(key, defaultValue);
-}
-
-float SqliteSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-  return values_.GetFloat(key, defaultValue);
-}
-
-std::string SqliteSettingsStore::GetString(std::string_view key,
-                                           std::string_view defaultValue) const {
-  return values_.GetString(key, defaultValue);
-}
-
-void SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
-  values_.SetInt(key, value);
-}
-
-void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
-  values_.SetFloat(key, value);
-}
-
-void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
-  values_.SetString(key, value);
+  loaded = std::move(rows);
+  return true;
 }
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
@@ -447,6 +534,9 @@ bool SqliteSettingsStore::WriteChanges(size_t& statementsDone) {
 
 bool SqliteSettingsStore::Save() {
   if (!clearAll_ && deleted_.empty() && values_.ChangedCount() == 0) return true;
+  // The warning at Open() said the store runs in memory; a retry that fails again is
+  // not news.
+  if (!db_ && !Reattach()) return false;
   SqlError error;
   size_t statementsDone = 0;
   bool committed = Exec(db_, "BEGIN IMMEDIATE", error);
@@ -457,10 +547,15 @@ bool SqliteSettingsStore::Save() {
   committed = committed && Exec(db_, "COMMIT", error);
   if (!committed) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::Error("Failed to save settings store '" + path_ + "': " + error.message +
-               ". The changes stay in memory and the next save retries them.");
+    // Once per run of failures: a full disk would otherwise repeat it at every save.
+    if (!saveFailing_)
+      Log::Error("Failed to save settings store '" + path_ + "': " + error.message +
+                 ". The changes stay in memory and the next save retries them.");
+    saveFailing_ = true;
     return false;
   }
+  if (saveFailing_) Log::Info("Settings store '" + path_ + "' saved again.");
+  saveFailing_ = false;
   values_.ClearChanged();
   deleted_.clear();
   clearAll_ = false;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "platform/prefs/SettingsStore.h"
+#include "platform/prefs/CachedSettingsStore.h"
 #include "platform/prefs/SettingsValues.h"
 
 struct sqlite3;
@@ -31,17 +31,30 @@ namespace Platform {
 // the keys changed since the last successful save in one transaction, with
 // synchronous=FULL, so a committed save survives a killed process and a power cut,
 // and a process killed part-way leaves a transaction SQLite discards on the next open.
-class SqliteSettingsStore final : public SettingsStore {
+//
+// One store, one writer: Open() takes an exclusive lock on "<path>.lock" (flock) and
+// holds it while the store lives; a second store on the same file, in this process or
+// another, is refused. The lock file is left in place when the store closes.
+//
+// Damage and environment faults are told apart. Only a file whose content is at fault
+// (SQLite reports it corrupt or not a database, the integrity check fails, or it holds
+// another layout) is moved aside. When the file is fine but cannot be written (a full
+// disk, a read-only file or folder, an I/O error, no lock file), it is left untouched:
+// the store reads what it can from it, runs on in memory, says so in one warning, and
+// every Save() tries to attach to the file again and write what changed.
+class SqliteSettingsStore final : public CachedSettingsStore {
  public:
   static constexpr int kSchemaVersion = 1;
 
-  // Creates missing parent directories. A file that cannot be read as a settings store
-  // (not a database, damaged, another layout) is renamed to
+  enum class OpenFailure { kNone, kUnusablePath, kInUse };
+
+  // Creates missing parent directories. A damaged file is renamed to
   // "<path>.corrupt-<UTC time>" with its -wal and -shm files, the error is logged, and
-  // a fresh store is created in its place. Null, with the error logged, only when no
-  // store can be made at the path at all (e.g. a directory is in the way, the
-  // directory or file is not writable, or the file is locked by another process).
-  static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path);
+  // a fresh store is created in its place. Null, with the error logged and the reason in
+  // `failure`, only when the path cannot hold a store at all (empty, a directory in the
+  // way) or another store holds the file's lock.
+  static std::unique_ptr<SqliteSettingsStore> Open(const std::string& path,
+                                                   OpenFailure* failure = nullptr);
 
   ~SqliteSettingsStore() override;
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -49,15 +62,8 @@ class SqliteSettingsStore final : public SettingsStore {
 
   const std::string& Path() const { return path_; }
 
-  bool HasKey(std::string_view key) const override { return values_.Contains(key); }
-
-  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
-  float GetFloat(std::string_view key, float defaultValue = 0) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
-
-  void SetInt(std::string_view key, int32_t value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
+  // True while the store runs in memory because the file could not be written.
+  bool Detached() const { return db_ == nullptr; }
 
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
@@ -72,25 +78,40 @@ class SqliteSettingsStore final : public SettingsStore {
   }
 
  private:
-  struct Attempt;
+  enum class LockResult { kHeld, kInUse, kFailed };
 
-  SqliteSettingsStore(std::string path, sqlite3* db);
-  static Attempt TryOpen(const std::string& path);
+  explicit SqliteSettingsStore(std::string path) : path_(std::move(path)) {}
+  LockResult Lock(std::string& reason);
+  // Opens, vets and loads the file into `loaded`, and readies it for writing; false with
+  // the reason, and `damaged` when the file's content is at fault.
+  bool Attach(SettingsValues& loaded, bool& fresh, std::string& reason, bool& damaged);
+  void CloseFile();
+  // After a failed Attach at Open(): what the file holds, read without writing.
+  void LoadReadOnly();
+  // Detached: tries to attach again before a save; false while it cannot.
+  bool Reattach();
   bool WriteChanges(size_t& statementsDone);
   void StepDone(size_t& statementsDone);
 
   std::string path_;
+  int lockFd_ = -1;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* deleteKey_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
-  // Its changed entries are the writes since the last successful save.
-  SettingsValues values_;
   // Keys deleted since the last successful save. Save() deletes before it writes, so a
   // key deleted and then written again ends up written.
   std::unordered_set<std::string, SettingsValues::KeyHash, std::equal_to<>> deleted_;
   // DeleteAll() since the last successful save: the table is emptied first.
   bool clearAll_ = false;
+  // Detached: the table in memory started from what the file held (or the file was
+  // empty), so writing the changes over it loses nothing. Without it a reattached save
+  // leaves the file as it is.
+  bool knowsFile_ = true;
+  // The file holds settings this run never saw; it is not written again in this run.
+  bool givenUp_ = false;
+  // The last save failed; the next failure is not logged again.
+  bool saveFailing_ = false;
   std::function<void(size_t)> saveStepHook_;
 };
 

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "platform/app/Log.h"
 
@@ -37,7 +39,12 @@ bool ReadValue(const Json& v, SettingValue& out, std::string& why) {
     return false;
   }
   if (auto i = v.find("i"); i != v.end()) {
-    if (!i->is_number_integer() || i->get<int64_t>() < INT32_MIN || i->get<int64_t>() > INT32_MAX) {
+    // A number past int64 arrives as unsigned; reading it as signed would wrap it.
+    bool fits = i->is_number_unsigned() ? i->get<uint64_t>() <= uint64_t{INT32_MAX}
+                : i->is_number_integer()
+                    ? i->get<int64_t>() >= INT32_MIN && i->get<int64_t>() <= INT32_MAX
+                    : false;
+    if (!fits) {
       why = "\"i\" is not a 32-bit integer";
       return false;
     }
@@ -71,8 +78,10 @@ bool ReadValue(const Json& v, SettingValue& out, std::string& why) {
   return false;
 }
 
-// The table of a stored text; false with the reason when the text is not one.
-bool Parse(const std::string& text, SettingsValues& values, std::string& why) {
+// The table of a stored text; false with the reason when the text is not one. An entry
+// that is not a value is left out and listed in `badEntries` with its reason.
+bool Parse(const std::string& text, SettingsValues& values,
+           std::vector<std::pair<std::string, std::string>>& badEntries, std::string& why) {
   Json doc = Json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     why = "it is not valid JSON";
@@ -91,11 +100,11 @@ bool Parse(const std::string& text, SettingsValues& values, std::string& why) {
   for (const auto& [key, v] : doc["values"].items()) {
     SettingValue value;
     std::string problem;
-    if (!ReadValue(v, value, problem)) {
-      why = "the value of '" + key + "': " + problem;
-      return false;
+    if (ReadValue(v, value, problem)) {
+      values.Set(key, std::move(value));
+    } else {
+      badEntries.emplace_back(key, problem);
     }
-    values.Set(key, std::move(value));
   }
   return true;
 }
@@ -121,14 +130,31 @@ std::unique_ptr<WebStorageSettingsStore> WebStorageSettingsStore::Open(
   if (!text) return store;
   std::string why;
   SettingsValues loaded;
-  if (Parse(*text, loaded, why)) {
+  std::vector<std::pair<std::string, std::string>> badEntries;
+  const bool readable = Parse(*text, loaded, badEntries, why);
+  if (readable && badEntries.empty()) {
     store->values_ = std::move(loaded);
     return store;
   }
   // Kept aside, never lost: a later build (or a person) may still read it.
   const std::string aside = store->key_ + ".corrupt-" + UtcStamp();
   std::string error;
-  if (store->storage_->Set(aside, *text, error)) {
+  const bool kept = store->storage_->Set(aside, *text, error);
+  if (readable) {
+    for (const auto& [entry, problem] : badEntries)
+      Log::Error("Failed to load setting '" + entry + "' from '" + store->key_ + "': " + problem +
+                 ". The setting is ignored.");
+    if (kept) {
+      Log::Info("The settings text as it was stored is kept as '" + aside + "'.");
+    } else {
+      Log::Warning("Failed to keep the settings text as '" + aside + "': " + error +
+                   ". The old text stays until the next save.");
+    }
+    store->values_ = std::move(loaded);
+    store->values_.ClearChanged();
+    return store;
+  }
+  if (kept) {
     Log::Error("Failed to open settings store '" + store->key_ + "': " + why +
                ". It was kept as '" + aside + "' and the game starts with fresh settings.");
   } else {
@@ -138,28 +164,6 @@ std::unique_ptr<WebStorageSettingsStore> WebStorageSettingsStore::Open(
   }
   return store;
 }
-
-int32_t WebStorageSettingsStore::GetInt(std::string_view key, int32_t defaultValue) const {
-  return values_.GetInt(key, defaultValue);
-}
-float WebStorageSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-  return values_.GetFloat(key, defaultValue);
-}
-std::string WebStorageSettingsStore::GetString(std::string_view key,
-                                               std::string_view defaultValue) const {
-  return values_.GetString(key, defaultValue);
-}
-void WebStorageSettingsStore::SetInt(std::string_view key, int32_t value) {
-  values_.SetInt(key, value);
-}
-void WebStorageSettingsStore::SetFloat(std::string_view key, float value) {
-  values_.SetFloat(key, value);
-}
-void WebStorageSettingsStore::SetString(std::string_view key, std::string_view value) {
-  values_.SetString(key, value);
-}
-void WebStorageSettingsStore::DeleteKey(std::string_view key) { values_.Erase(key); }
-void WebStorageSettingsStore::DeleteAll() { values_.Clear(); }
 
 bool WebStorageSettingsStore::Save() {
   std::string error, text;

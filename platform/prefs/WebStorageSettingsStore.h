@@ -1,21 +1,23 @@
 // WebStorageSettingsStore: the settings store of the browser build. The whole table lives
 // as one JSON text under one key of a KeyValueStorage (the page's localStorage), written
 // whole at every Save() (the table is small and saves are rare); localStorage writes are
-// synchronous, so a Save() that returns true is durable. A stored text that cannot be read (damaged, another layout) is kept aside under
-// "<key>.corrupt-<UTC time>", reported, and the store starts empty, as with a damaged
-// settings file.
+// synchronous, so a Save() that returns true is durable. A stored text that cannot be
+// read (damaged, another layout) is kept aside under "<key>.corrupt-<UTC time>",
+// reported, and the store starts empty, as with a damaged settings file. A single entry
+// that cannot be read costs only itself: it is reported by its key and skipped, the rest
+// loads, and the whole text is kept aside as well.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/prefs/KeyValueStorage.h"
-#include "platform/prefs/SettingsStore.h"
+#include "platform/prefs/CachedSettingsStore.h"
 #include "platform/prefs/SettingsValues.h"
 
 namespace Platform {
 
-class WebStorageSettingsStore final : public SettingsStore {
+class WebStorageSettingsStore final : public CachedSettingsStore {
  public:
   static constexpr int kFormatVersion = 1;
 
@@ -24,15 +26,6 @@ class WebStorageSettingsStore final : public SettingsStore {
 
   const std::string& Key() const { return key_; }
 
-  bool HasKey(std::string_view key) const override { return values_.Contains(key); }
-  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
-  float GetFloat(std::string_view key, float defaultValue = 0) const override;
-  std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
-  void SetInt(std::string_view key, int32_t value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-  void DeleteKey(std::string_view key) override;
-  void DeleteAll() override;
   bool Save() override;
 
   // The stored text of a table (exposed for tests of the format).
@@ -44,7 +37,6 @@ class WebStorageSettingsStore final : public SettingsStore {
 
   std::shared_ptr<KeyValueStorage> storage_;
   std::string key_;
-  SettingsValues values_;
 };
 
 }  // namespace Platform

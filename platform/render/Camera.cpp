@@ -1,6 +1,7 @@
 // Camera matrices and the main-camera lookup.
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app/Math.h"
@@ -15,13 +16,37 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
   return glm::inverse(world);
 }
 
+namespace {
+
+// How much taller than framed the view must be to keep the framed width: 1 on screens
+// at least as wide as the reference.
+float HeightGrowth(float referenceAspect, float aspect) {
+  if (!(referenceAspect > 0) || !(aspect > 0) || aspect >= referenceAspect) return 1;
+  return referenceAspect / aspect;
+}
+
+}  // namespace
+
+float Camera::VerticalFieldOfView(float aspect) const {
+  const float growth = HeightGrowth(referenceAspect, aspect);
+  if (growth == 1) return fieldOfView;
+  const float half = std::atan(std::tan(fieldOfView * 0.5f * Math::kDeg2Rad) * growth);
+  // Never a fisheye, however narrow the screen.
+  return std::min(2 * half * Math::kRad2Deg, 150.0f);
+}
+
+float Camera::OrthographicHalfHeight(float aspect) const {
+  return orthographicSize * HeightGrowth(referenceAspect, aspect);
+}
+
 Matrix4x4 Camera::ProjectionMatrix(float aspect) const {
   if (!(aspect > 0)) aspect = 1;
   if (orthographic) {
-    float h = orthographicSize, w = orthographicSize * aspect;
+    float h = OrthographicHalfHeight(aspect), w = h * aspect;
     return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(fieldOfView * Math::kDeg2Rad, aspect, nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(VerticalFieldOfView(aspect) * Math::kDeg2Rad, aspect, nearClipPlane,
+                               farClipPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world, float width, float height) const {
@@ -56,6 +81,7 @@ void Camera::Reflect(Visitor& v) {
   v.Field("orthographicSize", orthographicSize);
   v.Field("backgroundColor", backgroundColor);
   v.Field("depth", depth);
+  v.Field("referenceAspect", referenceAspect);
 }
 
 }  // namespace Platform

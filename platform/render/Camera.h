@@ -18,6 +18,11 @@ class Camera : public Component {
   float orthographicSize = 5.0f;  // half the view height in world units
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   int depth = 0;  // cameras draw in increasing depth
+  // The width-to-height ratio the view was framed for (0: none). On a screen narrower
+  // than that the view keeps the width it has there and grows in height, so a taller
+  // phone shows more sky and track instead of cutting off the track's sides; a wider
+  // screen keeps the vertical view and sees more to the sides.
+  float referenceAspect = 0;
 
   void Reflect(Visitor& v) override;
 
@@ -27,6 +32,10 @@ class Camera : public Component {
   // the engine frame and OpenGL's clip space are both left-handed, triangles keep their
   // clockwise front faces on screen (glFrontFace(GL_CW)).
   Matrix4x4 ProjectionMatrix(float aspect) const;
+  // The vertical field of view (degrees) and the orthographic half height used on a
+  // screen of this aspect, after `referenceAspect` has had its say.
+  float VerticalFieldOfView(float aspect) const;
+  float OrthographicHalfHeight(float aspect) const;
 
   // Where a world point shows on a screen of `width` × `height` pixels (origin bottom-left;
   // z is the distance in front of the camera, negative behind it).

@@ -26,6 +26,7 @@ void TextLabel::Reflect(Visitor& v) {
   v.Field("fontSize", fontSize);
   v.Field("color", color);
   v.Field("alignment", alignment);
+  v.Field("font", font);
   v.Field("outlineWidth", outlineWidth);
   v.Field("outlineColor", outlineColor);
 }

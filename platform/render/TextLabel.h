@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/MathTypes.h"
+#include "platform/assets/FontFace.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
@@ -36,6 +37,8 @@ class TextLabel : public Component {
   float fontSize = 1.0f;
   Color color = Color::white();
   TextAlignment alignment = TextAlignment::Center;
+  // Numbers over the track read best in the bold face.
+  FontFace font = FontFace::Display;
   // A ring drawn behind the glyphs so that a number reads against any background:
   // its width as a fraction of the font size (0 draws none) and its colour.
   float outlineWidth = 0.06f;

@@ -1,6 +1,7 @@
 // Canvas scaling from the reference resolution to the screen.
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app/Math.h"
@@ -16,6 +17,7 @@ float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float logW = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
   float logH = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+  if (scaleMode == ScaleMode::Expand) return std::exp2(std::min(logW, logH));
   float match = Math::Clamp01(matchWidthOrHeight);
   return std::exp2(logW + (logH - logW) * match);
 }
@@ -53,6 +55,7 @@ void Canvas::Reflect(Visitor& v) {
   v.Field("sortingOrder", sortingOrder_);
   v.Field("referenceResolution", referenceResolution);
   v.Field("matchWidthOrHeight", matchWidthOrHeight);
+  v.Field("scaleMode", scaleMode);
 }
 
 }  // namespace Platform

@@ -3,9 +3,11 @@
 // resolution to the real screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/app/MathTypes.h"
+#include "platform/assets/FieldTypeOf.h"
 #include "platform/engine/Component.h"
 
 namespace Platform {
@@ -23,6 +25,11 @@ class Canvas final : public Component {
   // 0 scales by the width ratio, 1 by the height ratio; in between blends the two
   // logarithmically, so that halving one and doubling the other cancel out.
   float matchWidthOrHeight = 0;
+  // MatchWidthOrHeight scales as `matchWidthOrHeight` says; Expand scales so that the
+  // whole reference resolution fits the screen, which then shows at least that much
+  // canvas in both directions (a taller phone gets more height, a tablet more width).
+  enum class ScaleMode { MatchWidthOrHeight, Expand };
+  ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
 
   // Pixels per canvas unit on the current screen (1 for a nested canvas's own units).
   float scaleFactor() const;
@@ -40,5 +47,11 @@ class Canvas final : public Component {
  private:
   int32_t sortingOrder_ = 0;
 };
+
+constexpr auto EnumNames(Canvas::ScaleMode) {
+  return std::array<EnumName<Canvas::ScaleMode>, 2>{
+      {{"MatchWidthOrHeight", Canvas::ScaleMode::MatchWidthOrHeight},
+       {"Expand", Canvas::ScaleMode::Expand}}};
+}
 
 }  // namespace Platform

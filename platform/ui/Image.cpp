@@ -25,6 +25,12 @@ void Image::Reflect(Visitor& v) {
   v.Field("fillMethod", fillMethod);
   v.Field("fillOrigin", fillOrigin);
   v.Field("sprite", sprite);
+  v.Field("cornerRadius", cornerRadius);
+  v.Field("outlineWidth", outlineWidth);
+  v.Field("outlineColor", outlineColor);
+  v.Field("shadowColor", shadowColor);
+  v.Field("shadowOffset", shadowOffset);
+  v.Field("shadowSoftness", shadowSoftness);
   float amount = fillAmount_;
   v.Field("fillAmount", amount);
   SetFillAmount(amount);

@@ -23,6 +23,15 @@ class Image final : public Graphic {
   int fillOrigin = 0;
   // The name of a texture the renderer knows; empty draws a plain colour.
   std::string sprite;
+  // The look of the rectangle, in canvas units: rounded corners (cut to half the shorter
+  // side; half of it on a square makes a disc), a ring of `outlineWidth` around it, and
+  // a soft drop shadow (alpha 0 draws none) offset and blurred by the given amounts.
+  float cornerRadius = 0;
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 0};
+  Color shadowColor{0, 0, 0, 0};
+  Vector2 shadowOffset{0, -8};
+  float shadowSoftness = 16;
 
   float fillAmount() const { return fillAmount_; }
   // Clamped to [0, 1].

@@ -1,6 +1,7 @@
 // Screen metrics shared by the layout, the event system and the host.
 #include "platform/ui/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform {
@@ -10,6 +11,7 @@ struct ScreenState {
   int width = 540;
   int height = 960;
   float dpi = Screen::kDefaultDpi;
+  float insets[4] = {0, 0, 0, 0};  // left, top, right, bottom
 };
 ScreenState& State() {
   static ScreenState state;
@@ -35,6 +37,20 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetDpi(float dotsPerInch) {
   State().dpi = std::isfinite(dotsPerInch) && dotsPerInch > 0 ? dotsPerInch : kDefaultDpi;
+}
+
+Rect Screen::safeArea() {
+  const ScreenState& s = State();
+  const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+  const float left = std::min(s.insets[0], w / 2), right = std::min(s.insets[2], w / 2);
+  const float top = std::min(s.insets[1], h / 2), bottom = std::min(s.insets[3], h / 2);
+  return Rect{left, bottom, w - left - right, h - top - bottom};
+}
+
+void Screen::SetSafeInsets(float left, float top, float right, float bottom) {
+  const float given[4] = {left, top, right, bottom};
+  for (int i = 0; i < 4; ++i)
+    State().insets[i] = std::isfinite(given[i]) && given[i] > 0 ? given[i] : 0;
 }
 
 void Screen::ResetForTests() {

@@ -10,7 +10,7 @@ namespace Platform {
 
 void Selectable::SetInteractable(bool interactable) {
   interactable_ = interactable;
-  if (!interactable) pressed_ = false;
+  if (!interactable) Release();
   RefreshTint();
 }
 
@@ -20,14 +20,28 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::OnPointerDown(const PointerEventData&) {
   if (!IsInteractable()) return;
-  pressed_ = true;
+  Press();
   if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&sceneObject());
   RefreshTint();
 }
 
 void Selectable::OnPointerUp(const PointerEventData&) {
-  pressed_ = false;
+  Release();
   RefreshTint();
+}
+
+void Selectable::Press() {
+  pressed_ = true;
+  if (pressedScale == 1 || restScale_) return;
+  restScale_ = transform().localScale();
+  transform().SetLocalScale(*restScale_ * Vector3(pressedScale, pressedScale, 1));
+}
+
+void Selectable::Release() {
+  pressed_ = false;
+  if (!restScale_) return;
+  transform().SetLocalScale(*restScale_);
+  restScale_.reset();
 }
 
 void Selectable::OnEnable() {
@@ -35,7 +49,7 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-  pressed_ = false;
+  Release();
   if (Graphic* g = targetGraphic.get()) g->SetTint(Color::white());
 }
 
@@ -66,6 +80,7 @@ void Selectable::Reflect(Visitor& v) {
   v.Field("interactable", interactable_);
   v.Field("targetGraphic", targetGraphic);
   v.Field("colors", colors);
+  v.Field("pressedScale", pressedScale);
   v.Method("SetInteractable", &Selectable::SetInteractable);
 }
 

@@ -3,6 +3,8 @@
 // pressable only while interactable and allowed by the canvas groups above it.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
@@ -26,6 +28,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   // The graphic tinted for the state (normal, pressed, disabled); may be left empty.
   Ref<Graphic> targetGraphic;
   ColorBlock colors;
+  // The control's scale while pressed, relative to its scale at the press (1: unchanged),
+  // so that a button gives under the finger.
+  float pressedScale = 1;
 
   // Interactable, and no canvas group above forbids it.
   bool IsInteractable() const;
@@ -46,6 +51,10 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
  private:
   bool interactable_ = true;
   bool pressed_ = false;
+  void Press();
+  void Release();
+  // The scale the control had when the press shrank it; set only while shrunk.
+  std::optional<Vector3> restScale_;
 };
 
 }  // namespace Platform

@@ -22,6 +22,9 @@ void Text::Reflect(Visitor& v) {
   v.Field("alignment", alignment);
   v.Field("richText", richText);
   v.Field("wordWrap", wordWrap);
+  v.Field("font", font);
+  v.Field("shadowColor", shadowColor);
+  v.Field("shadowOffset", shadowOffset);
   v.Method("SetText", &Text::SetText);
 }
 

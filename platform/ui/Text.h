@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/FieldTypeOf.h"
+#include "platform/assets/FontFace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 
@@ -49,6 +50,11 @@ class Text final : public Graphic {
   bool richText = true;
   // Long lines wrap at the rectangle's width; off, they run past it.
   bool wordWrap = true;
+  FontFace font = FontFace::Body;
+  // A copy of the glyphs behind them, offset in canvas units (alpha 0 draws none), so
+  // that light text reads over the busy track.
+  Color shadowColor{0, 0, 0, 0};
+  Vector2 shadowOffset{0, -4};
 
   // The text split into coloured runs (a single run when rich text is off).
   std::vector<TextRun> runs() const;

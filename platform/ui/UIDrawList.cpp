@@ -24,6 +24,16 @@ void CollectTree(const SceneObject& object, float scale, std::vector<UIDrawItem>
       item.rect = image->filledScreenRect();
       item.sprite = image->sprite;
       if (item.rect.width <= 0 || item.rect.height <= 0) continue;
+      // The group's fade applies to the outline and shadow as to the fill.
+      const float fade = g->color().a > 0 ? color.a / g->color().a : 0;
+      item.cornerRadius = image->cornerRadius * scale;
+      item.outlineWidth = image->outlineWidth * scale;
+      item.outlineColor = image->outlineColor;
+      item.outlineColor.a *= fade;
+      item.shadowColor = image->shadowColor;
+      item.shadowColor.a *= fade;
+      item.shadowOffset = image->shadowOffset * scale;
+      item.shadowSoftness = image->shadowSoftness * scale;
     } else if (auto* text = dynamic_cast<Text*>(g)) {
       item.kind = UIDrawItem::Kind::Text;
       item.rect = text->rectTransform()->screenRect();
@@ -38,6 +48,10 @@ void CollectTree(const SceneObject& object, float scale, std::vector<UIDrawItem>
       item.fontSizePixels = text->fontSize * scale * text->transform().localScale().y;
       item.alignment = text->alignment;
       item.wordWrap = text->wordWrap;
+      item.font = text->font;
+      item.textShadowColor = text->shadowColor;
+      item.textShadowColor.a *= base.a > 0 ? k.a / base.a : 0;
+      item.textShadowOffset = text->shadowOffset * scale;
     } else {
       continue;
     }
@@ -47,6 +61,26 @@ void CollectTree(const SceneObject& object, float scale, std::vector<UIDrawItem>
 }
 
 }  // namespace
+
+void UIDrawList::RoundedRect(const Rect& rect, float radius, std::vector<DiscQuad>& out) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  const float r = std::min({radius, rect.width / 2, rect.height / 2});
+  if (!(r > 0)) {
+    out.push_back({rect, {0.5f, 0.5f}, {0.5f, 0.5f}});
+    return;
+  }
+  // Columns and rows: the left corners, the straight middle, the right corners.
+  const float xs[4] = {rect.x, rect.x + r, rect.x + rect.width - r, rect.x + rect.width};
+  const float ys[4] = {rect.y, rect.y + r, rect.y + rect.height - r, rect.y + rect.height};
+  const float us[4] = {0, 0.5f, 0.5f, 1};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      if (piece.width <= 0 || piece.height <= 0) continue;
+      out.push_back({piece, {us[col], us[row]}, {us[col + 1], us[row + 1]}});
+    }
+  }
+}
 
 std::vector<UIDrawItem> UIDrawList::Collect(Runtime& runtime) {
   std::vector<Canvas*> roots;

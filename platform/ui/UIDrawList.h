@@ -21,16 +21,38 @@ struct UIDrawItem {
   Rect rect;
   Color color;
   std::string sprite;  // images: a texture name, empty for a plain colour
+  // Images: the shape in pixels (see Image), colours with the group alpha applied.
+  float cornerRadius = 0;
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 0};
+  Color shadowColor{0, 0, 0, 0};
+  Vector2 shadowOffset{0, 0};
+  float shadowSoftness = 0;
   // Text only.
   std::vector<TextRun> runs;
   float fontSizePixels = 0;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wordWrap = true;
+  FontFace font = FontFace::Body;
+  // Text: the shadow copy's colour (alpha 0: none) and its offset in pixels.
+  Color textShadowColor{0, 0, 0, 0};
+  Vector2 textShadowOffset{0, 0};
+};
+
+// One piece of a rounded rectangle: where it goes (pixels) and which part of a disc that
+// fills its square texture (0..1 both ways, the centre at 0.5) it shows, so that a renderer
+// with one disc image draws any rounded rectangle as up to nine quads.
+struct DiscQuad {
+  Rect rect;
+  Vector2 uv0, uv1;  // disc coordinates of the lower-left and upper-right corners
 };
 
 class UIDrawList {
  public:
   static std::vector<UIDrawItem> Collect(Runtime& runtime);
+  // The rectangle with corners of `radius` pixels (cut to half its shorter side; 0 or less
+  // gives one quad); empty pieces are left out.
+  static void RoundedRect(const Rect& rect, float radius, std::vector<DiscQuad>& out);
 };
 
 }  // namespace Platform

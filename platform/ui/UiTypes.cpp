@@ -9,8 +9,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/ThemeStyle.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiTheme.h"
 
 namespace Platform {
 
@@ -24,6 +27,9 @@ void RegisterUiTypes() {
   RegisterType<Toggle>();
   RegisterType<Dropdown>();
   RegisterType<InputField>();
+  RegisterType<SafeArea>();
+  RegisterType<UiTheme>();
+  RegisterType<ThemeStyle>();
 }
 
 }  // namespace Platform

@@ -80,7 +80,7 @@ TEST_F(AnimDataTest, AnimatorsRunControllersFromDataFiles) {
       {"wrong member deep in a clip", Door("Swing", "Position"), nullptr,
        "Failed to load 'anim/door.asset.json': /clips/0/tracks/0/property: expected one of the "
        "members of ClipProperty (LocalPosition, LocalRotation, LocalScale, BlendShapeWeight), "
-       "found \"Position\"."},
+       "found \"Position\" (and 2 more that follow from it)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

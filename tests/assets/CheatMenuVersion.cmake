@@ -1,6 +1,7 @@
-# The game scene's "cheatMenuLastVersion" parameter is the build's own version, so the
-# cheat menu opens in the studio's builds; a version change that misses the scene fails.
-#   cmake -DSCENE=<game scene file> -DVERSION=<project version> -P CheatMenuVersion.cmake
+# The game scene's "cheatMenuLastVersion" parameter is the testers' (development) builds'
+# version, so the cheat menu opens there, and never the player build's version.
+#   cmake -DSCENE=<game scene file> -DVERSION=<tester version> -DPLAYER_VERSION=<project version>
+#         -P CheatMenuVersion.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${SCENE}" scene)
 string(JSON objects LENGTH "${scene}" objects)
@@ -34,5 +35,9 @@ foreach(i RANGE ${last})
 endforeach()
 if(NOT found STREQUAL VERSION)
   message(FATAL_ERROR "${SCENE}: the GameParameterTable's 'cheatMenuLastVersion' reads "
-                      "'${found}', not the build's version '${VERSION}'.")
+                      "'${found}', not the tester builds' version '${VERSION}'.")
+endif()
+if(found STREQUAL PLAYER_VERSION)
+  message(FATAL_ERROR "${SCENE}: the GameParameterTable's 'cheatMenuLastVersion' names the "
+                      "player build's version '${PLAYER_VERSION}'.")
 endif()

@@ -68,13 +68,13 @@ const std::vector<Case>& Cases() {
        {{"levels/level03.template.json", kLevel03}},
        "levels/level03.template.json",
        {"levels/level03.template.json", "/objects/4/components/0/fireRate",
-        "Failed to load 'levels/level03.template.json': /objects/4/components/0/fireRate: "
+        "Failed to load 'levels/level03.template.json': /objects/4 (id 4)/components/0/fireRate: "
         "expected a number, found \"fast\"."}},
       {"unknown component type",
        {{"t.template.json", One(R"({"type": "Gun"}, {"type": "CatapultShotManager"})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/1/type",
-        "Failed to load 't.template.json': /objects/0/components/1/type: expected a registered "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/1/type: expected a registered "
         "component type, found \"CatapultShotManager\"."}},
       {"unknown data asset type",
        {{"m.asset.json", R"({"type": "Gun"})"}},
@@ -86,7 +86,7 @@ const std::vector<Case>& Cases() {
        {{"t.template.json", One(R"({"type": "Gun", "fireRat": 2})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/fireRat",
-        "Failed to load 't.template.json': /objects/0/components/0/fireRat: expected one of "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/0/fireRat: expected one of "
         "the fields of Gun (fireRate, partner, barrel), found an unknown field (did you mean "
         "\"fireRate\"?)."}},
       {"enum member that does not exist",
@@ -105,28 +105,29 @@ const std::vector<Case>& Cases() {
        {{"t.template.json", One(R"({"type": "Gun", "partner": {"ref": 12}})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/partner/ref",
-        "Failed to load 't.template.json': /objects/0/components/0/partner/ref: expected the id "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/0/partner/ref: expected the id "
         "of an object in this file, found 12."}},
       {"reference to an object without the component",
        {{"t.template.json",
          One(R"({"type": "Gun", "partner": {"ref": 1, "component": "BigGun"}})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/partner",
-        "Failed to load 't.template.json': /objects/0/components/0/partner: expected an object "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/0/partner: expected an object "
         "with a BigGun component, found \"A\" without one."}},
       {"cycle of template instances",
        {{"templates/a.template.json", Instance("templates/b.template.json")},
         {"templates/b.template.json", Instance("templates/a.template.json")}},
        "templates/a.template.json",
        {"templates/b.template.json", "/objects/1/template",
-        "Failed to load 'templates/b.template.json': /objects/1/template: expected a template "
+        "Failed to load 'templates/b.template.json': /objects/1 (id 2)/template: expected a template "
         "that does not contain itself, found \"templates/a.template.json\" "
-        "(templates/a.template.json > templates/b.template.json > templates/a.template.json)."}},
+        "(templates/a.template.json > templates/b.template.json > templates/a.template.json) "
+        "(and 1 more that follows from it)."}},
       {"template that contains itself",
        {{"templates/a.template.json", Instance("templates/a.template.json")}},
        "templates/a.template.json",
        {"templates/a.template.json", "/objects/1/template",
-        "Failed to load 'templates/a.template.json': /objects/1/template: expected a template "
+        "Failed to load 'templates/a.template.json': /objects/1 (id 2)/template: expected a template "
         "that does not contain itself, found \"templates/a.template.json\" "
         "(templates/a.template.json > templates/a.template.json)."}},
       {"nested template with errors",
@@ -135,9 +136,10 @@ const std::vector<Case>& Cases() {
         {"templates/a.template.json", One(R"({"type": "Gun"})")},
         {"templates/b.template.json", One(R"({"type": "Gun", "fireRate": true})")}},
        "scenes/main.scene.json",
-       {"scenes/main.scene.json", "/objects/1/template",
-        "Failed to load 'scenes/main.scene.json': /objects/1/template: expected a template "
-        "without errors, found \"templates/b.template.json\", which has errors."}},
+       // The scene fails only because of it: counted with it, not listed again.
+       {"templates/b.template.json", "/objects/0/components/0/fireRate",
+        "Failed to load 'templates/b.template.json': /objects/0 (id 1, \"A\")/components/0/"
+        "fireRate: expected a number, found true (and 1 more that follows from it)."}},
       {"path that climbs out",
        {{"s.asset.json", R"({"type": "Settings", "next": {"asset": "../secret.asset.json"}})"}},
        "s.asset.json",
@@ -148,14 +150,14 @@ const std::vector<Case>& Cases() {
        {{"scenes/main.scene.json", Instance("/etc/b.template.json")}},
        "scenes/main.scene.json",
        {"scenes/main.scene.json", "/objects/1/template",
-        "Failed to load 'scenes/main.scene.json': /objects/1/template: expected a path inside "
+        "Failed to load 'scenes/main.scene.json': /objects/1 (id 2)/template: expected a path inside "
         "the assets folder, found \"/etc/b.template.json\" (an absolute path)."}},
       {"link that leads outside",
        {{"scenes/main.scene.json", Instance("templates/link.template.json")},
         {"templates/link.template.json", "-> outside.template.json"}},
        "scenes/main.scene.json",
        {"scenes/main.scene.json", "/objects/1/template",
-        "Failed to load 'scenes/main.scene.json': /objects/1/template: expected a path inside "
+        "Failed to load 'scenes/main.scene.json': /objects/1 (id 2)/template: expected a path inside "
         "the assets folder, found \"templates/link.template.json\" (a link that leads outside "
         "the assets folder)."}},
       {"loading a link that leads outside",
@@ -181,35 +183,35 @@ const std::vector<Case>& Cases() {
          One(R"({"type": "Gun", "partner": {"ref": 1, "component": "Everything"}}, {"type": "Everything"})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/partner",
-        "Failed to load 't.template.json': /objects/0/components/0/partner: expected a Gun, "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/0/partner: expected a Gun, "
         "found an Everything."}},
       {"callback to a missing method",
        {{"t.template.json",
          One(R"({"type": "Everything", "onFire": [{"target": {"ref": 2, "component": "Gun"}, "method": "Shoot"}]})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/onFire/0/method",
-        "Failed to load 't.template.json': /objects/0/components/0/onFire/0/method: expected a "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/0/onFire/0/method: expected a "
         "method of Gun (Fire, Load, Rename), found \"Shoot\"."}},
       {"callback argument to a method that takes none",
        {{"t.template.json",
          One(R"({"type": "Everything", "onFire": [{"target": {"ref": 2, "component": "Gun"}, "method": "Fire", "argument": 3}]})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/onFire/0/argument",
-        "Failed to load 't.template.json': /objects/0/components/0/onFire/0/argument: expected "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/0/onFire/0/argument: expected "
         "no argument, since Gun.Fire takes none, found 3."}},
       {"callback without the argument its method needs",
        {{"t.template.json",
          One(R"({"type": "Everything", "onFire": [{"target": {"ref": 2, "component": "Gun"}, "method": "Load"}]})")}},
        "t.template.json",
        {"t.template.json", "/objects/0/components/0/onFire/0",
-        "Failed to load 't.template.json': /objects/0/components/0/onFire/0: expected an "
+        "Failed to load 't.template.json': /objects/0 (id 1, \"A\")/components/0/onFire/0: expected an "
         "\"argument\" (int32) for Gun.Load, found none."}},
       {"cycle of parents",
        {{"scenes/main.scene.json",
          R"({"objects": [{"id": 1, "parent": 2}, {"id": 2, "parent": 1}]})"}},
        "scenes/main.scene.json",
        {"scenes/main.scene.json", "/objects/0/parent",
-        "Failed to load 'scenes/main.scene.json': /objects/0/parent: expected a parent that is "
+        "Failed to load 'scenes/main.scene.json': /objects/0 (id 1)/parent: expected a parent that is "
         "not the object itself or inside it, found 2."}},
       {"template with two roots",
        {{"t.template.json", R"({"objects": [{"id": 1}, {"id": 2}]})"}},

@@ -5,6 +5,7 @@
 
 #include "platform/app/Math.h"
 #include "tests/assets/AssetFixture.h"
+#include "platform/assets/DidYouMean.h"
 
 using namespace Platform;
 using namespace AssetTesting;
@@ -125,3 +126,25 @@ TEST_F(NamesTest, AmbiguousDataAssetTypeNamesBothCandidates) {
 }
 
 }  // namespace
+
+// The search for a suggestion is bounded: a name far longer than any known one (a pasted
+// blob of text) gets none, and names within reach are still found, swaps included.
+TEST(ClosestNameTest, SuggestsNamesWithinReachOnly) {
+  const std::vector<std::string_view> known = {"fireRate", "Firerate", "Distance", "Size"};
+  const struct {
+    std::string name;
+    std::string expected;
+  } cases[] = {
+      {"fireRat", "fireRate"},
+      {"firaRete", "fireRate"},  // two substitutions
+      {"Disatnce", "Distance"},  // one swap
+      {"FireRate", "fireRate"},  // case only: the first of the equally near
+      {"Sz", ""},                // too little in common
+      {std::string(5'000'000, 'f') + "ireRate", ""},
+      {"fireRate" + std::string(70, ' '), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 20));
+    EXPECT_EQ(ClosestName(c.name, known), c.expected);
+  }
+}

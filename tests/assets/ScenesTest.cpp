@@ -63,20 +63,26 @@ TEST_F(ScenesTest, ABrokenSceneLeavesNothingAndSaysWhy) {
   scenes().LoadScene("game");
   Frame();
   size_t live = Object::LiveCount();
+  std::string failure;
+  scenes().loadFailed = [&](int, const std::string& reason) { failure = reason; };
   scenes().LoadScene("broken", LoadSceneMode::Additive);
   Frame();
   EXPECT_EQ(scenes().sceneCount(), 1);
   EXPECT_EQ(scenes().GetActiveScene().name(), "game");
   EXPECT_EQ(Object::LiveCount(), live);
   EXPECT_EQ(FindObjectsOfType<Gun>().size(), 2u) << "only the game scene's guns";
-  EXPECT_TRUE(
-      log->Contains(LogLevel::Error,
-                    "Failed to load 'scenes/broken.scene.json': "
-                    "/objects/1/components/0/fireRate: expected a number, found \"fast\"."));
+  // Each mistake once, where it is; the scene manager only hands the first to whoever
+  // handles the failure.
   EXPECT_TRUE(log->Contains(LogLevel::Error,
-                            "Failed to load scene 'scenes/broken.scene.json': "
-                            "/objects/1/components/0/fireRate: expected a number, found \"fast\" "
-                            "(and 1 more error)."));
+                            "Failed to load 'scenes/broken.scene.json': /objects/1 (id 2)/"
+                            "components/0/fireRate: expected a number, found \"fast\"."));
+  EXPECT_TRUE(log->Contains(LogLevel::Error,
+                            "Failed to load 'scenes/broken.scene.json': /objects/1 (id 2)/"
+                            "components/0/partner/ref: expected the id of an object in this "
+                            "file, found 7."));
+  EXPECT_EQ(log->Count(LogLevel::Error), 2u);
+  EXPECT_EQ(failure, "Failed to load 'scenes/broken.scene.json': /objects/1 (id 2)/"
+                     "components/0/fireRate: expected a number, found \"fast\".");
 }
 
 TEST_F(ScenesTest, ABuildListWithBadEntriesGivesNoScenes) {

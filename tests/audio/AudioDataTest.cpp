@@ -65,15 +65,15 @@ TEST_F(AudioDataTest, SourcesLoadFromTemplates) {
        }},
       {"a clip outside the assets folder is a load error",
        R"({"type": "AudioSource", "clip": "../hit.wav", "playOnAwake": true})", nullptr,
-       "Failed to load 't.template.json': /objects/0/components/0/clip: expected a path inside "
+       "Failed to load 't.template.json': /objects/0 (id 1, \"Speaker\")/components/0/clip: expected a path inside "
        "the assets folder, found \"../hit.wav\" (a path that climbs out of the assets folder)."},
       {"a clip that is no sound is a load error",
        R"({"type": "AudioSource", "clip": "audio/notes.wav"})", nullptr,
-       "Failed to load 't.template.json': /objects/0/components/0/clip: expected the path of an "
+       "Failed to load 't.template.json': /objects/0 (id 1, \"Speaker\")/components/0/clip: expected the path of an "
        "audio clip (.wav, .ogg or .mp3), found \"audio/notes.wav\" (its contents are of another "
        "kind of file)."},
       {"wrong kind of value", R"({"type": "AudioSource", "volume": "loud"})", nullptr,
-       "Failed to load 't.template.json': /objects/0/components/0/volume: expected a number, "
+       "Failed to load 't.template.json': /objects/0 (id 1, \"Speaker\")/components/0/volume: expected a number, "
        "found \"loud\"."},
   };
   for (const Case& c : cases) {

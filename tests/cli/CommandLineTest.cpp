@@ -34,6 +34,12 @@ TEST(CommandLine, AcceptsTheDocumentedFlags) {
   ASSERT_TRUE(bot.ok()) << bot.error;
   EXPECT_TRUE(bot.options.autoplay);
   EXPECT_EQ(bot.options.levels, 12);
+  EXPECT_TRUE(bot.options.autoplaySteers);
+  auto still = ParseCommandLine({"--autoplay-no-steer", "--levels", "12"});
+  ASSERT_TRUE(still.ok()) << still.error;
+  EXPECT_TRUE(still.options.autoplay);
+  EXPECT_FALSE(still.options.autoplaySteers);
+  EXPECT_EQ(still.options.levels, 12);
   auto d = ParseCommandLine({});
   EXPECT_EQ(d.options.width, 540);
   EXPECT_EQ(d.options.height, 960);

@@ -145,7 +145,7 @@ const Case kCases[] = {
     {"an axis that is not a member",
      R"({"id": 1, "name": "Fan", "components": [{"type": "RotateAround", "rotateAxis": "w"}]})",
      nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/rotateAxis: expected one of the "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Fan\")/components/0/rotateAxis: expected one of the "
      "members of RotateAxis (x, y, z), found \"w\"."},
 };
 

@@ -190,11 +190,10 @@ TEST_F(CheatToolsTest, CoinGrantPassesTheTypedNumberToTheResource) {
   EXPECT_EQ(coins.GetValue(), 175.0f);
   EXPECT_EQ(grant.errorText->text(), "Not a whole number: \"\"");
   EXPECT_TRUE(
-      log->Contains(LogLevel::Warning,
+      log->Contains(LogLevel::Error,
                     "Failed to grant 'Coin' from 'Coins': \"99999999999\" is not a whole number. "
                     "Type one such as 500 or -50."));
-  // A slip in the menu is no error of the game: a --strict run (the monkey's) must not fail on it.
-  EXPECT_EQ(log->Count(LogLevel::Error), 0u);
+  EXPECT_EQ(log->Count(LogLevel::Error), 3u) << "one for each text that is not a number";
 }
 
 }  // namespace

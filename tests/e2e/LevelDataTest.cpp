@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/catapult/Bullet.h"
 #include "game/catapult/Carrier.h"
@@ -84,6 +85,23 @@ TEST_F(GameLevels, EveryLevelHasAWallAndCompleteTargetsAndGates) {
   }
   EXPECT_GT(hittableBalls, 0u) << "the levels play hittable balls";
   EXPECT_GT(fillingGates, 0u) << "the levels play filling gates";
+}
+
+// No interstitial in the first three levels, then at most one every third level, also where
+// the order wraps around after the last level.
+TEST_F(GameLevels, InterstitialLevelsAreThreeApart) {
+  auto* db = assets->Load<TemplateLevelDatabase>("modules/TemplateLevelDatabase.asset.json");
+  ASSERT_NE(db, nullptr) << Errors();
+  const int count = db->LevelCount();
+  std::vector<int> withAds;
+  for (int i = 0; i < count; ++i)
+    if (db->Item(i).CanShowInter()) withAds.push_back(i);
+  ASSERT_FALSE(withAds.empty());
+  EXPECT_GE(withAds.front(), 3) << "level " << withAds.front() + 1 << " may show an interstitial";
+  for (size_t k = 0; k < withAds.size(); ++k) {
+    const int next = k + 1 < withAds.size() ? withAds[k + 1] : withAds.front() + count;
+    EXPECT_GE(next - withAds[k], 3) << "levels " << withAds[k] + 1 << " and " << next % count + 1;
+  }
 }
 
 TEST_F(GameLevels, TheVehiclesCarriersNeverShrink) {

@@ -46,10 +46,10 @@ const Case kCases[] = {
        EXPECT_TRUE(copy.GetComponent<Rigidbody>()->isKinematic);
      }},
     {"wrong kind of value", R"({"type": "BoxCollider", "isTrigger": "yes"})", nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/isTrigger: expected true or "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Crate\")/components/0/isTrigger: expected true or "
      "false, found \"yes\"."},
     {"the collider base is for look-ups only", R"({"type": "Collider"})", nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/type: expected a component "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Crate\")/components/0/type: expected a component "
      "type that can be created, found \"Collider\", an abstract type."},
 };
 

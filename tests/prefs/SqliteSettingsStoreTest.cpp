@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/prefs/SqliteSettingsStore.h"
+#include "tests/prefs/FaultVfs.h"
 #include "tests/prefs/PrefsTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -126,6 +127,7 @@ TEST_F(SqliteStore, AFailedSaveReportsItAndKeepsTheChangesForTheNextSave) {
     auto limit = std::max<uintmax_t>(std::filesystem::file_size(path_), ec ? 0 : walSize);
     FileSizeLimit full(static_cast<rlim_t>(limit + 4096));
     EXPECT_FALSE(store_->Save());
+    EXPECT_FALSE(store_->Save());  // the same fault again is not logged again
   }
   auto errors = log_->Messages(LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
@@ -139,6 +141,7 @@ TEST_F(SqliteStore, AFailedSaveReportsItAndKeepsTheChangesForTheNextSave) {
       << "a failed save must leave the file as it was";
 
   ASSERT_TRUE(store_->Save());
+  EXPECT_TRUE(log_->Contains(LogLevel::Info, "Settings store '" + path_ + "' saved again."));
   Reopen();
   ASSERT_TRUE(store_);
   EXPECT_TRUE(Holds(*store_, "big", std::string(1 << 20, 'b')));
@@ -430,5 +433,123 @@ TEST_P(UnusablePath, GivesNoStoreAndAnErrorNamingItAndTouchesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, UnusablePath, ::testing::ValuesIn(kBadPaths),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct EnvironmentFault {
+  const char* name;
+  unsigned faults;
+  // The store can still read the file's settings.
+  bool readable;
+};
+
+void PrintTo(const EnvironmentFault& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const EnvironmentFault kEnvironmentFaults[] = {
+    {"FullDisk", kNoSharedMemory | kWritesFail, true},
+    {"ReadOnlyFile", kReadOnly, true},
+    {"CannotOpen", kCannotOpen, false},
+    {"FailingReads", kReadsFail, false},
+};
+
+class EnvironmentFaultAtOpen : public ::testing::TestWithParam<EnvironmentFault> {};
+
+// A good file that cannot be written is never taken for damage: it is left as it is,
+// the game runs on in memory, and a save after the fault has gone loses nothing.
+TEST_P(EnvironmentFaultAtOpen, LeavesTheFileAloneAndSavesOnceTheFaultIsGone) {
+  ScratchDir dir;
+  const std::string path = dir.File("settings.sqlite");
+  {
+    auto store = SqliteSettingsStore::Open(path);
+    ASSERT_TRUE(store);
+    store->SetInt("LevelIndex", 5);
+    ASSERT_TRUE(store->Save());
+  }
+  const std::string bytes = ReadBytes(path);
+  Testing::LogCapture log;
+  FaultVfs vfs;
+  vfs.faults = GetParam().faults;
+
+  auto store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->Detached());
+  auto warnings = log->Messages(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(warnings[0].starts_with("Failed to open settings store '" + path + "' for writing: "))
+      << warnings[0];
+  EXPECT_TRUE(warnings[0].ends_with(
+      "the file is left untouched, and each save tries to write to it again."))
+      << warnings[0];
+  EXPECT_EQ(store->GetInt("LevelIndex", -1), GetParam().readable ? 5 : -1);
+
+  store->SetInt("LevelIndex", 6);
+  EXPECT_FALSE(store->Save());
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(log->Entries().size(), 1u) << "a retry that fails again is not logged again";
+  EXPECT_EQ(ReadBytes(path), bytes);
+  for (const auto& name : dir.Entries()) EXPECT_EQ(name.find(".corrupt-"), std::string::npos);
+
+  vfs.faults = kNoFault;
+  // What the run could not read is never written over; what it read is saved on top of.
+  EXPECT_EQ(store->Save(), GetParam().readable);
+  EXPECT_EQ(log->Count(LogLevel::Error), 0u);
+  store.reset();
+  store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  EXPECT_FALSE(store->Detached());
+  EXPECT_EQ(store->GetInt("LevelIndex"), GetParam().readable ? 6 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EnvironmentFaultAtOpen, ::testing::ValuesIn(kEnvironmentFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnvironmentFaultAtOpen, ANewStoreOnAFullDiskIsCreatedAtTheNextSave) {
+  ScratchDir dir;
+  const std::string path = dir.File("settings.sqlite");
+  Testing::LogCapture log;
+  FaultVfs vfs;
+  vfs.faults = kNoSharedMemory | kWritesFail;
+  auto store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  store->SetInt("CurrentMoney", 40);
+  EXPECT_FALSE(store->Save());
+  vfs.faults = kNoFault;
+  EXPECT_TRUE(store->Save());
+  store.reset();
+  store = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("CurrentMoney"), 40);
+  EXPECT_EQ(log->Count(LogLevel::Error), 0u);
+}
+
+TEST(OneWriter, ASecondStoreOnTheSameFileIsRefusedUntilTheFirstCloses) {
+  ScratchDir dir;
+  const std::string path = dir.File("settings.sqlite");
+  Testing::LogCapture log;
+  auto first = SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(first);
+  first->SetInt("LevelIndex", 3);
+  ASSERT_TRUE(first->Save());
+
+  SqliteSettingsStore::OpenFailure failure{};
+  EXPECT_FALSE(SqliteSettingsStore::Open(path, &failure));
+  EXPECT_EQ(failure, SqliteSettingsStore::OpenFailure::kInUse);
+  EXPECT_EQ(log->Messages(LogLevel::Error),
+            std::vector<std::string>{"Failed to open settings store '" + path +
+                                     "': another copy of the game is using it (it holds '" +
+                                     path + ".lock')."});
+  first->SetInt("LevelIndex", 4);
+  ASSERT_TRUE(first->Save());
+
+  first.reset();
+  auto second = SqliteSettingsStore::Open(path, &failure);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(failure, SqliteSettingsStore::OpenFailure::kNone);
+  EXPECT_EQ(second->GetInt("LevelIndex"), 4);
+}
 
 }  // namespace

@@ -185,50 +185,50 @@ const Case kCases[] = {
      }},
     {"environment: fog that ends before it starts",
      R"({"type": "Environment", "fogStart": 40, "fogEnd": 25})", nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/fogEnd: expected a distance "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/fogEnd: expected a distance "
      "beyond fogStart (40), found 25."},
     {"environment: fog that starts behind the camera", R"({"type": "Environment", "fogStart": -3})",
      nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/fogStart: expected a distance "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/fogStart: expected a distance "
      "of 0 or more from the camera, found -3."},
     {"environment: a sky colour that is not a colour",
      R"({"type": "Environment", "skyZenithColor": "blue"})", nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/skyZenithColor: expected a "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/skyZenithColor: expected a "
      "colour: [r, g, b], [r, g, b, a] or \"#rrggbb\" / \"#rrggbbaa\", found \"blue\"."},
     {"wrong primitive", R"({"type": "MeshRenderer", "mesh": "Cube"})", nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/mesh: expected one of the "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/mesh: expected one of the "
      "members of PrimitiveType (None, Box, Sphere, Cylinder, Capsule, Plane), found \"Cube\"."},
     {"wrong member inside a material",
      R"({"type": "MeshRenderer", "materials": [{}, {"shading": "Glossy"}]})", nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/materials/1/shading: expected "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/materials/1/shading: expected "
      "one of the members of ShadingModel (Lit, Unlit), found \"Glossy\"."},
     {"blend-shape weight on a name the mesh asset lacks",
      R"({"type": "SkinnedMeshRenderer", "meshAsset": {"asset": "meshes/spoon.asset.json"},
          "blendShapeWeights": {"Key1": 50}})",
      nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/blendShapeWeights/Key1: expected "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/blendShapeWeights/Key1: expected "
      "the name of a blend shape of the mesh (Key 1), found \"Key1\" (did you mean \"Key 1\"?)."},
     {"blend-shape weight on a primitive without shapes",
      R"({"type": "SkinnedMeshRenderer", "mesh": "Box", "blendShapeWeights": {"Wide": 40}})",
      nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/blendShapeWeights/Wide: expected "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/blendShapeWeights/Wide: expected "
      "no weights, since the mesh declares no blend shapes, found a weight for \"Wide\"."},
     {"two blend shapes of one name",
      R"({"type": "MeshRenderer", "mesh": "Box", "blendShapes": [{"name": "Key 1"}, {"name": "Key 1"}]})",
      nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/blendShapes/1/name: expected a "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/blendShapes/1/name: expected a "
      "blend shape name that no other shape of the mesh has, found \"Key 1\" (also the name of "
      "shape 0)."},
     {"texture out of the assets folder",
      R"({"type": "MeshRenderer", "materials": [{"textures": [{"texture": "../outside.png"}]}]})",
      nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/materials/0/textures/0/texture: "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/materials/0/textures/0/texture: "
      "expected a path inside the assets folder, found \"../outside.png\" (a path that climbs "
      "out of the assets folder)."},
     {"texture that is missing",
      R"({"type": "MeshRenderer", "materials": [{"textures": [{"texture": "textures/gone.png"}]}]})",
      nullptr,
-     "Failed to load 't.template.json': /objects/0/components/0/materials/0/textures/0/texture: "
+     "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/materials/0/textures/0/texture: "
      "expected the path of an image (.png or .jpg), found \"textures/gone.png\" (nothing "
      "there)."},
 };

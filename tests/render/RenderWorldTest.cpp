@@ -2,8 +2,10 @@
 // virtual cameras that move the main camera, and the camera's matrices.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
+#include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -114,6 +116,42 @@ TEST_F(RenderWorldTest, CameraMatricesMapTheViewIntoClipSpace) {
   EXPECT_GT(clip({10, 3, -10}).y, 0);            // up stays up
   // +z in the world is to the camera's left when it looks along +x (left-handed, y up).
   EXPECT_LT(clip({10, 2, -9}).x, 0);
+}
+
+// A view framed for 9:16 keeps its width on taller phones (the height grows) and its
+// height on wider screens (the sides grow), in perspective and orthographic alike: a point
+// on the framed view's side (or top) edge stays on the screen's edge or inside it.
+TEST_F(RenderWorldTest, AViewFramedForOneAspectKeepsTheTrackWidthOnOthers) {
+  SceneObject& cam = SceneObject::Create("Camera");
+  Camera& camera = cam.AddComponent<Camera>();
+  camera.referenceAspect = 9.0f / 16;
+  for (bool ortho : {false, true}) {
+    camera.orthographic = ortho;
+    const float halfHeight =
+        ortho ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Math::kDeg2Rad) * 10;
+    const Vector3 side{halfHeight * 9 / 16, 0, 10}, top{0, halfHeight, 10};
+    struct Case {
+      float aspect, sideX, topY;  // where the framed edges land in clip space
+    };
+    const Case cases[] = {{9.0f / 16, 1, 1},
+                          {390.0f / 844, 1, (390.0f / 844) / (9.0f / 16)},
+                          {9.0f / 20, 1, (9.0f / 20) / (9.0f / 16)},
+                          {3.0f / 4, (9.0f / 16) / (3.0f / 4), 1}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << (ortho ? "orthographic" : "perspective") << " at " << c.aspect);
+      Matrix4x4 vp = camera.ProjectionMatrix(c.aspect) * camera.worldToCameraMatrix();
+      auto clip = [&](Vector3 p) {
+        Vector4 k = vp * Vector4(p, 1);
+        return Vector3(k) / k.w;
+      };
+      EXPECT_NEAR(clip(side).x, c.sideX, 1e-4f);
+      EXPECT_NEAR(clip(top).y, c.topY, 1e-4f);
+    }
+  }
+  // Without a framing aspect the vertical view is what the field of view says everywhere.
+  camera.referenceAspect = 0;
+  EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(390.0f / 844), camera.fieldOfView);
 }
 
 }  // namespace

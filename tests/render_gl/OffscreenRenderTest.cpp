@@ -13,6 +13,7 @@
 #include "platform/render/TextLabel.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UIFactory.h"
 #include "tests/support/EngineFixture.h"
@@ -99,8 +100,9 @@ class OffscreenRender : public Testing::EngineTest {
   }
   // Pixels in a box whose channels are all above `level`.
   int BrightPixels(int x0, int y0, int x1, int y1, int level) {
-    return CountPixels(x0, y0, x1, y1,
-                       [level](int r, int g, int b) { return r > level && g > level && b > level; });
+    return CountPixels(x0, y0, x1, y1, [level](int r, int g, int b) {
+      return r > level && g > level && b > level;
+    });
   }
 
   std::unique_ptr<WindowHost> host;
@@ -142,15 +144,44 @@ namespace {
 // A world label draws a dark ring behind its glyphs, so that a number reads on a light
 // background too; an outline width of 0 draws none.
 TEST_F(OffscreenRender, WorldLabelsCarryAnOutlineThatReadsOnALightBackground) {
-  for (Camera* c : runtime().FindObjectsOfType<Camera>()) c->backgroundColor = {0.95f, 0.95f, 0.95f, 1};
+  for (Camera* c : runtime().FindObjectsOfType<Camera>())
+    c->backgroundColor = {0.95f, 0.95f, 0.95f, 1};
   TextLabel* label = runtime().FindObjectsOfType<TextLabel>().at(0);
   auto darkPixels = [&] {
-    return CountPixels(150, 560, 390, 720, [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
+    return CountPixels(150, 560, 390, 720,
+                       [](int r, int g, int b) { return r < 80 && g < 80 && b < 80; });
   };
   host->Run({2, std::nullopt});
   EXPECT_GT(darkPixels(), 100) << "the outline around the white glyphs";
   label->outlineWidth = 0;
   EXPECT_LT(darkPixels(), 10) << "white glyphs on a light background, no ring";
+}
+
+// A themed card: rounded corners leave the corner itself to what lies behind while the
+// straight edge beside it is filled, and its soft shadow darkens what lies under the card.
+TEST_F(OffscreenRender, RoundedCardsKeepTheirCornersClearAndCastASoftShadow) {
+  Canvas& canvas = *runtime().FindObjectsOfType<Canvas>().at(0);
+  // 200 x 200 pixels spanning x 25..225, y 710..910 (the canvas is at scale 0.5).
+  Image& card = UIFactory::CreateImage("Card", canvas.transform(),
+                                       UILayout::At({0, 1}, {250, -300}, {400, 400}), {0, 0, 1});
+  auto near = [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+  };
+  card.sceneObject().SetActive(false);
+  const Pixel behindCorner = At(27, 712), behindBelow = At(125, 700);
+  card.sceneObject().SetActive(true);
+  const Pixel blue{0, 0, 255};
+  EXPECT_TRUE(near(At(27, 712), blue)) << "a square card fills its corner";
+  card.cornerRadius = 100;
+  EXPECT_TRUE(near(At(27, 712), behindCorner)) << "the rounded corner shows what lies behind";
+  EXPECT_TRUE(near(At(27, 810), blue)) << "the straight edge is filled";
+  EXPECT_TRUE(near(At(125, 810), blue));
+  EXPECT_TRUE(near(At(125, 700), behindBelow)) << "no shadow yet";
+  card.shadowColor = {0, 0, 0, 0.8f};
+  card.shadowOffset = {0, -30};
+  card.shadowSoftness = 20;
+  const Pixel shaded = At(125, 700);
+  EXPECT_LT(shaded.r + shaded.g + shaded.b, behindBelow.r + behindBelow.g + behindBelow.b - 60);
 }
 
 // Fog in the sky's horizon colour, taken per pixel: a floor made of one long box has every

@@ -1,6 +1,8 @@
 // Text layout: wrapping, alignment and colour runs, on the real font atlas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/gl/TextLayout.h"
 
 using namespace Platform;
@@ -59,4 +61,26 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndKeepsRunColours) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].color, Color(1, 0, 0, 1));
   EXPECT_EQ(out[1].color, Color(0, 0, 1, 1));
+}
+
+// The display face is baked beside the plain one: the same text lays out differently in it
+// (a bold face runs wider here), and without a display file the display face is the plain one.
+TEST(FontFaces, TheDisplayFaceIsItsOwnAndFallsBackToThePlainOne) {
+  const std::string body = FontAtlas::FindDefaultFont(), display = FontAtlas::FindDisplayFont();
+  if (body.empty() || display.empty()) GTEST_SKIP() << "no fonts in assets/fonts or the system";
+  auto width = [](const FontAtlas& font, FontFace face) {
+    std::vector<GlyphQuad> out;
+    TextLayout::Layout(font, {{"LEVEL 12", Color::white()}}, 48, {0, 0, 1000, 100},
+                       TextAnchor::MiddleLeft, false, out, face);
+    return out.empty() ? 0.0f : out.back().p1.x - out.front().p0.x;
+  };
+  FontAtlas both, plainOnly;
+  std::string error;
+  ASSERT_TRUE(both.Load(body, 48, &error, display)) << error;
+  ASSERT_TRUE(plainOnly.Load(body, 48, &error)) << error;
+  EXPECT_GT(std::abs(width(both, FontFace::Display) - width(both, FontFace::Body)), 5.0f);
+  EXPECT_FLOAT_EQ(width(plainOnly, FontFace::Display), width(plainOnly, FontFace::Body));
+  EXPECT_FLOAT_EQ(width(both, FontFace::Body), width(plainOnly, FontFace::Body));
+  EXPECT_FALSE(both.Load(body, 48, &error, "assets/fonts/none.otf"));
+  EXPECT_NE(error.find("none.otf"), std::string::npos) << error;
 }

@@ -11,6 +11,10 @@
 #include <string>
 
 #include "core/ModuleManagement/ModuleResets.h"
+#include "levels/Databases/TemplateLevelDatabase.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/engine/Runtime.h"
+#include "tools/AssetTypes.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Settings.h"
@@ -29,6 +33,14 @@ std::string Registry(const std::string& modules) {
   return R"({"type": "ModuleRegistry", "modules": [)" + modules + "]}";
 }
 
+// Level 2: a root, a timer from a template and `extra` objects after them.
+std::string Level2(const std::string& extra) {
+  return R"({"name": "Level 2", "objects": [{"id": 1, "name": "Level 2"},
+      {"id": 7, "name": "Short Timer", "template": "templates/timer.template.json", "parent": 1,
+       "overrides": [{"component": "EndLevelAfterSeconds", "fields": {"seconds": 5}}]})" +
+         extra + "]}";
+}
+
 // A folder that starts: a start-up preset, the level modules and one level.
 Files GoodFolder() {
   const std::string all =
@@ -43,10 +55,14 @@ Files GoodFolder() {
       {"modules/LevelServiceLocator.asset.json", R"({"type": "LevelServiceLocator"})"},
       {"modules/TemplateLevelDatabase.asset.json",
        R"({"type": "TemplateLevelDatabase",
-           "Levels": [{"template": {"asset": "levels/level01.template.json"}}]})"},
+           "Levels": [{"template": {"asset": "levels/level01.template.json"}},
+                      {"template": {"asset": "levels/level02.template.json"}}]})"},
       {"modules/TemplateLevelLoader.asset.json", R"({"type": "TemplateLevelLoader"})"},
       {"levels/level01.template.json",
        R"({"name": "Level 1", "objects": [{"id": 1, "name": "Level 1", "components": []}]})"},
+      {"levels/level02.template.json", Level2("")},
+      {"templates/timer.template.json",
+       R"({"objects": [{"id": 1, "name": "Timer", "components": [{"type": "EndLevelAfterSeconds"}]}]})"},
   };
 }
 
@@ -162,17 +178,97 @@ TEST_F(AssetCheckTest, WhatStopsTheStartUpIsReported) {
   }
 }
 
+// A designer's typical slip in a level is one error, with the object's id and name beside
+// its position, and costs that level only: the start-up passes without it.
+TEST_F(AssetCheckTest, OneMistakeInALevelIsOneError) {
+  struct Case {
+    const char* name;
+    std::string level2;
+    std::string expected;
+  };
+  const std::string at = "Failed to load 'levels/level02.template.json': /objects/1 (id 7, \"Short Timer\")";
+  const std::vector<Case> cases = {
+      {"misspelt field",
+       R"({"name": "Level 2", "objects": [{"id": 1, "name": "Level 2"},
+           {"id": 7, "name": "Short Timer", "template": "templates/timer.template.json",
+            "parent": 1, "overrides": [{"component": "EndLevelAfterSeconds",
+                                        "fields": {"secnods": 5}}]}]})",
+       at + "/overrides/0/fields/secnods: expected one of the fields of EndLevelAfterSeconds "
+            "(seconds, isSuccess), found an unknown field (did you mean \"seconds\"?)."},
+      {"wrong template path",
+       R"({"name": "Level 2", "objects": [{"id": 1, "name": "Level 2"},
+           {"id": 7, "name": "Short Timer", "template": "templates/timre.template.json",
+            "parent": 1}]})",
+       at + "/template: expected the path of an existing file, found "
+            "\"templates/timre.template.json\" (nothing there)."},
+      {"number as string",
+       R"({"name": "Level 2", "objects": [{"id": 1, "name": "Level 2"},
+           {"id": 7, "name": "Short Timer", "template": "templates/timer.template.json",
+            "parent": 1, "overrides": [{"component": "EndLevelAfterSeconds",
+                                        "fields": {"seconds": "5"}}]}]})",
+       at + "/overrides/0/fields/seconds: expected a number, found \"5\"."},
+      {"duplicate id", Level2(R"(, {"id": 7, "name": "Spare", "parent": 1})"),
+       "Failed to load 'levels/level02.template.json': /objects/2 (id 7, \"Spare\")/id: "
+       "expected an id that no other object of this file has, found 7 (also the id of /objects/1)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files = GoodFolder();
+    files["levels/level02.template.json"] = c.level2;
+    const Tools::AssetCheckResult result = Check(files);
+    EXPECT_EQ(Joined(result.errors), c.expected + "\n");
+  }
+}
+
+// As the game loads it (the level's file first met inside the list): the list keeps the
+// levels that loaded; a mistake in the list's own entry still fails the list.
+TEST_F(AssetCheckTest, ALevelListLeavesOutOnlyLevelsWhoseFilesFail) {
+  using Talvo::Hestor::Common::LevelManagement::Databases::TemplateLevelDatabase;
+  const std::string brokenLevel = Level2(R"(, {"id": 8, "parent": 1, "nmae": "x"})");
+  const std::string database = "modules/TemplateLevelDatabase.asset.json";
+  Files files = GoodFolder();
+  files["levels/level02.template.json"] = brokenLevel;
+  Check(files);  // writes the folder
+  Reset();
+  {
+    Platform::Runtime runtime;
+    Tools::RegisterAssetTypes();
+    Platform::AssetDatabase db(root_);
+    auto* levels = db.Load<TemplateLevelDatabase>(database);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->Levels().size(), 1u);
+    EXPECT_EQ(levels->Levels()[0].Name(), "Level 1");
+    ASSERT_EQ(db.errors().size(), 1u);
+    EXPECT_EQ(db.errors()[0].file, "levels/level02.template.json");
+    EXPECT_EQ(db.errors()[0].followOn, 0u) << "nothing else failed with it";
+  }
+  files[database] = R"({"type": "TemplateLevelDatabase",
+      "Levels": [{"template": {"asset": "levels/level01.template.json"}},
+                 {"template": {"asset": "levels/level02.template.json"}, "levelType": "Hard"}]})";
+  Check(files);
+  Reset();
+  {
+    Platform::Runtime runtime;
+    Tools::RegisterAssetTypes();
+    Platform::AssetDatabase db(root_);
+    EXPECT_EQ(db.Load<TemplateLevelDatabase>(database), nullptr);
+    ASSERT_FALSE(db.errors().empty());
+    EXPECT_EQ(db.errors().back().file, database);
+    EXPECT_EQ(db.errors().back().path, "/Levels/1/levelType");
+  }
+}
+
 TEST_F(AssetCheckTest, AFileThatCannotBeReadIsReportedNotSkipped) {
   Check(GoodFolder());
   ASSERT_EQ(::mkfifo((root_ / "modules/Pipe.asset.json").c_str(), 0600), 0);
-  fs::create_symlink(root_ / "levels/gone.template.json", root_ / "levels/level02.template.json");
+  fs::create_symlink(root_ / "levels/gone.template.json", root_ / "levels/level03.template.json");
   Reset();
   const std::string errors = Joined(Tools::CheckAssets(root_).errors);
   EXPECT_NE(errors.find("Failed to load 'modules/Pipe.asset.json': expected a file that can be "
                         "read, found a FIFO."),
             std::string::npos)
       << errors;
-  EXPECT_NE(errors.find("Failed to load 'levels/level02.template.json': expected a file that "
+  EXPECT_NE(errors.find("Failed to load 'levels/level03.template.json': expected a file that "
                         "can be read, found a link that leads nowhere."),
             std::string::npos)
       << errors;

@@ -2,6 +2,9 @@
 // resolution to two real screens, and Transform changes moving the element.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/ui/SafeArea.h"
 #include "tests/ui/UiFixture.h"
 
 using namespace Platform;
@@ -93,4 +96,57 @@ TEST_F(Layout, MovingOrScalingTheTransformMovesTheElement) {
   // World positions of screen-canvas elements are pixels.
   EXPECT_NEAR(e.transform().position().x, 290, 0.01f);
   EXPECT_NEAR(e.transform().position().y, 470, 0.01f);
+}
+
+// An expanding canvas shows the whole reference resolution on every phone shape: taller
+// phones get more height and a 3:4 tablet more width, never less than the reference.
+TEST_F(Layout, AnExpandingCanvasFitsTheReferenceOnEveryScreenShape) {
+  Canvas& canvas = UIFactory::CreateCanvas("Canvas");
+  canvas.scaleMode = Canvas::ScaleMode::Expand;
+  struct Case {
+    int width, height;
+    Vector2 units;  // the screen in canvas units (reference 1080 x 1920)
+  };
+  const Case cases[] = {{540, 960, {1080, 1920}},
+                        {390, 844, {1080, 844 * 1080.0f / 390}},
+                        {1080, 2400, {1080, 2400}},
+                        {768, 1024, {768 * 1920.0f / 1024, 1920}}};
+  for (const Case& c : cases) {
+    Screen::SetSize(c.width, c.height);
+    const Vector2 units = canvas.sizeInCanvasUnits();
+    EXPECT_NEAR(units.x, c.units.x, 0.5f) << c.width << "x" << c.height;
+    EXPECT_NEAR(units.y, c.units.y, 0.5f) << c.width << "x" << c.height;
+  }
+}
+
+// A safe-area panel insets what is anchored to its edges by the host's insets, follows
+// them when they change, and ignores insets that are not real or would leave nothing.
+TEST_F(Layout, ASafeAreaPanelKeepsEdgeAnchoredElementsClearOfTheInsets) {
+  Screen::SetSize(390 * 3, 844 * 3);
+  Canvas& canvas = UIFactory::CreateCanvas("Canvas");
+  RectTransform& panel = UIFactory::CreateElement("Safe", canvas.transform(),
+                                                  {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  SafeArea& safe = panel.sceneObject().AddComponent<SafeArea>();
+  RectTransform& top = UIFactory::CreateElement("Top bar", panel.transform(),
+                                                {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
+  RectTransform& bottom = UIFactory::CreateElement(
+      "Button", panel.transform(), {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {300, 100}});
+  struct Case {
+    float left, top, right, bottom;
+    Rect safe;  // the panel in pixels
+  };
+  const float w = 390 * 3, h = 844 * 3;
+  const Case cases[] = {{0, 0, 0, 0, {0, 0, w, h}},
+                        {0, 141, 0, 102, {0, 102, w, h - 243}},
+                        {30, 0, 60, 0, {30, 0, w - 90, h}},
+                        {-5, NAN, 0, INFINITY, {0, 0, w, h}},
+                        {0, h, 0, h, {0, h / 2, w, 0}}};
+  for (const Case& c : cases) {
+    Screen::SetSafeInsets(c.left, c.top, c.right, c.bottom);
+    safe.Apply();
+    const std::string what = "insets " + Show(c.safe);
+    ExpectRect(c.safe, panel.screenRect(), what);
+    EXPECT_NEAR(top.screenRect().max().y, c.safe.max().y, 0.01f) << what;
+    EXPECT_NEAR(bottom.screenRect().y, c.safe.y, 0.01f) << what;
+  }
 }

@@ -24,7 +24,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/ThemeStyle.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiTheme.h"
 #include "platform/ui/UiTypes.h"
 #include "tests/ui/UiFixture.h"
 
@@ -169,7 +171,7 @@ const Case kCases[] = {
        EXPECT_EQ(field->text(), "456");
      }},
     {"unknown enum member", R"({"type": "Text", "alignment": "Middle"})", nullptr,
-     "Failed to load 't.template.json': /objects/1/components/0/alignment: expected one of "
+     "Failed to load 't.template.json': /objects/1 (id 2, \"Element\")/components/0/alignment: expected one of "
      "the members of TextAnchor (UpperLeft, UpperCenter, UpperRight, MiddleLeft, "
      "MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight), found \"Middle\"."},
 };
@@ -250,6 +252,69 @@ TEST_F(UiDataTest, CallsBoundInDataRunOnTheCopy) {
   play.GetComponent<Toggle>()->SetIsOn(false);
   EXPECT_FALSE(counter->flag);
   EXPECT_TRUE(prototypeCounter->flag);
+}
+
+}  // namespace
+
+namespace {
+
+// A theme style from a theme file reaches the element's image, its caption and its button;
+// a style that keeps its own colours takes only the shape; a missing style is one error
+// that names the style, the object and the theme.
+TEST_F(UiDataTest, ThemeStylesFromAThemeFileDressImagesCaptionsAndButtons) {
+  const char* theme = R"({"type": "UiTheme", "colors": {"money": [1, 0.75, 0.25]},
+    "styles": {"Button": {"color": [1, 0.5, 0.25], "textColor": [0, 0.25, 0.5], "cornerRadius": 40,
+                          "shadow": true, "textShadow": true, "font": "Display",
+                          "pressedScale": 0.9}},
+    "shadowColor": [0, 0, 0, 0.25], "shadowOffset": [0, -6], "shadowSoftness": 12})";
+  const char* menu = R"({"objects": [
+    {"id": 1, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]},
+    {"id": 2, "name": "Start", "parent": 1, "components": [{"type": "RectTransform"},
+      {"type": "Image", "color": "#0000ff"}, {"type": "Button"},
+      {"type": "ThemeStyle", "theme": {"asset": "ui/theme.asset.json"}, "style": "Button"}]},
+    {"id": 3, "name": "Label", "parent": 2, "components": [{"type": "RectTransform"},
+      {"type": "Text", "text": "START"}]},
+    {"id": 4, "name": "Own Hue", "parent": 1, "components": [{"type": "RectTransform"},
+      {"type": "Image", "color": "#00ff00"},
+      {"type": "ThemeStyle", "theme": {"asset": "ui/theme.asset.json"}, "style": "Button",
+       "keepColor": true}]},
+    {"id": 5, "name": "Typo", "parent": 1, "components": [{"type": "RectTransform"},
+      {"type": "Image"},
+      {"type": "ThemeStyle", "theme": {"asset": "ui/theme.asset.json"}, "style": "Buton"}]}
+  ]})";
+  auto database = std::make_unique<AssetDatabase>(std::make_unique<MemoryAssetSource>(
+      std::map<std::string, std::string>{{kPath, menu}, {"ui/theme.asset.json", theme}}));
+  ObjectTemplate* t = database->LoadTemplate(kPath);
+  ASSERT_NE(t, nullptr) << (database->errors().empty() ? "" : database->errors()[0].Message());
+  SceneObject& copy = Instantiate(*t);
+  Frame();
+
+  auto* theTheme = database->Load<UiTheme>("ui/theme.asset.json");
+  ASSERT_NE(theTheme, nullptr);
+  EXPECT_EQ(theTheme->Colour("money"), Color(1, 0.75f, 0.25f));
+  EXPECT_EQ(theTheme->Colour("nothing", Color::black()), Color::black());
+
+  SceneObject& start = Object(*t, copy, 2);
+  auto* image = start.GetComponent<Image>();
+  EXPECT_EQ(image->color(), Color(1, 0.5f, 0.25f));
+  EXPECT_EQ(image->cornerRadius, 40);
+  EXPECT_EQ(image->shadowColor, Color(0, 0, 0, 0.25f));
+  EXPECT_EQ(image->shadowSoftness, 12);
+  EXPECT_EQ(start.GetComponent<Button>()->pressedScale, 0.9f);
+  auto* caption = Object(*t, copy, 3).GetComponent<Text>();
+  EXPECT_EQ(caption->font, FontFace::Display);
+  EXPECT_EQ(caption->color(), Color(0, 0.25f, 0.5f));
+  EXPECT_GT(caption->shadowColor.a, 0);
+
+  auto* own = Object(*t, copy, 4).GetComponent<Image>();
+  EXPECT_EQ(own->color(), Color(0, 1, 0, 1));
+  EXPECT_EQ(own->cornerRadius, 40);
+
+  EXPECT_TRUE(log->Contains(LogLevel::Error,
+                            "Failed to apply the UI style 'Buton' to 'Typo': the theme 'theme' "
+                            "has no such style."));
+  Object(*t, copy, 5).GetComponent<ThemeStyle>()->Apply();
+  EXPECT_EQ(log->Count(LogLevel::Error), 1u) << "reported once";
 }
 
 }  // namespace

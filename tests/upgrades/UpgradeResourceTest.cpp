@@ -2,6 +2,8 @@
 // the order of storing and notifying, change requests by exact name, and the early load.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +85,15 @@ TEST_F(UpgradeResourceTest, FirstFrameLoadsSceneValueOrStoredKeys) {
   EXPECT_EQ(gem.value, 7);
   EXPECT_TRUE(gem.isInfinity);
   EXPECT_EQ(unsaved.value, 3);  // an unsaved resource never reads the store
+
+  // A stored amount that is not a finite number keeps the scene's value, with an error.
+  store().SetFloat("Ruby", std::numeric_limits<float>::quiet_NaN());
+  auto& ruby = Make("Ruby", 4, true);
+  Frame();
+  EXPECT_EQ(ruby.value, 4);
+  EXPECT_TRUE(log->Contains(Platform::LogLevel::Error,
+                            "Failed to load the resource 'Ruby': the stored NaN is not a finite "
+                            "number; using 4."));
 }
 
 TEST_F(UpgradeResourceTest, EarnStoresBeforeNotifyingTheOthersAfter) {

@@ -29,6 +29,22 @@ EM_JS(void, vr_canvas_rect, (const char* selector, double* out), {
   HEAPF64[(out >> 3) + 2] = r.width;
   HEAPF64[(out >> 3) + 3] = r.height;
 });
+// The page's safe-area insets in CSS pixels (left, top, right, bottom), read from a probe
+// element whose padding is env(safe-area-inset-*); zeros where the browser has none.
+EM_JS(void, vr_safe_insets, (double* out), {
+  var probe = document.getElementById("vr-safe-probe");
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.id = "vr-safe-probe";
+    probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+        "padding:env(safe-area-inset-top) env(safe-area-inset-right) " +
+        "env(safe-area-inset-bottom) env(safe-area-inset-left)";
+    document.body.appendChild(probe);
+  }
+  var s = getComputedStyle(probe);
+  var sides = [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom];
+  for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = parseFloat(sides[i]) || 0;
+});
 // clang-format on
 
 void* GetProc(const char* name) {
@@ -210,6 +226,10 @@ void WebHost::RefreshSize() {
     emscripten_set_canvas_element_size(options_.canvas.c_str(), width, height);
   translator_.SetCanvas(rect[0], rect[1], rect[2], rect[3], width, height);
   Screen::SetSize(width, height);
+  double insets[4];
+  vr_safe_insets(insets);
+  Screen::SetSafeInsets(static_cast<float>(insets[0] * ratio), static_cast<float>(insets[1] * ratio),
+                        static_cast<float>(insets[2] * ratio), static_cast<float>(insets[3] * ratio));
 }
 
 void WebHost::Deliver(std::vector<HostEvent>& events) {

@@ -1,7 +1,6 @@
 // The OpenGL renderer: gathering instances, the mesh and sprite passes, screenshots.
 #include "platform/render/gl/GlRenderer.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -33,34 +32,66 @@ std::string WhyUnwritable(const std::string& path) {
   const std::filesystem::path file(path);
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   if (std::filesystem::is_directory(file, ec)) return "it is a folder";
-  if (!std::filesystem::exists(folder, ec)) return "the folder '" + folder.string() + "' does not exist";
-  if (!std::filesystem::is_directory(folder, ec)) return "'" + folder.string() + "' is not a folder";
+  if (!std::filesystem::exists(folder, ec))
+    return "the folder '" + folder.string() + "' does not exist";
+  if (!std::filesystem::is_directory(folder, ec))
+    return "'" + folder.string() + "' is not a folder";
   return saved ? std::strerror(saved) : "the file cannot be written";
 }
 
 }  // namespace
 
-namespace {
-
 // One mesh instance as the vertex shader reads it (attributes 3 to 10).
-struct Instance {
+struct detail::GlMeshInstance {
   float model[16];
   float color[4];
   float baseMap[4];
   float emission[4];
   float flags[4];
 };
-static_assert(sizeof(Instance) == 32 * sizeof(float));
+static_assert(sizeof(detail::GlMeshInstance) == 32 * sizeof(float));
 
-struct Pending {
+struct detail::GlPendingDraw {
   const Mesh* mesh;
   bool detailed;         // needs the per-pixel program (a base map or an emission fill)
   uint64_t deformedKey;  // the renderer's id when its blend shapes deform the mesh, else 0
   const std::vector<float>* weights;
-  Instance instance;
+  GlMeshInstance instance;
   float distance;       // from the camera, for sorting
   float groupDistance;  // the nearest instance of its draw group
 };
+
+namespace {
+
+using Instance = detail::GlMeshInstance;
+using Pending = detail::GlPendingDraw;
+
+// Instances drawn by one instanced call: the same mesh (or deformed copy) and program.
+bool SameDrawGroup(const Pending& a, const Pending& b) {
+  return a.deformedKey == b.deformedKey && a.mesh == b.mesh && a.detailed == b.detailed;
+}
+
+void SortForDrawing(std::vector<Pending>& opaque, std::vector<Pending>& transparent) {
+  // Grouped by mesh and program, near to far inside a group, and the groups in the
+  // order of their nearest instance, so that depth testing rejects hidden pixels
+  // before they are shaded.
+  std::sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) {
+    if (a.deformedKey != b.deformedKey) return a.deformedKey < b.deformedKey;
+    if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+    if (a.detailed != b.detailed) return a.detailed < b.detailed;
+    return a.distance < b.distance;
+  });
+  for (size_t i = 0, group = 0; i < opaque.size(); ++i) {
+    if (i > 0 && !SameDrawGroup(opaque[i], opaque[i - 1])) group = i;
+    opaque[i].groupDistance = opaque[group].distance;
+  }
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) {
+    return a.groupDistance < b.groupDistance;
+  });
+  // Transparent instances far to near, so that nearer ones blend over farther ones.
+  std::stable_sort(transparent.begin(), transparent.end(),
+                   [](const Pending& a, const Pending& b) { return a.distance > b.distance; });
+}
 
 bool AnyWeight(const std::vector<float>& weights) {
   for (float w : weights)
@@ -126,8 +157,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Runtime& runtime, GlApi::ProcLoad
   std::unique_ptr<GlRenderer> r(new GlRenderer(runtime, std::move(options)));
   std::string path =
       r->options_.fontPath.empty() ? FontAtlas::FindDefaultFont() : r->options_.fontPath;
+  std::string display = r->options_.displayFontPath.empty() ? FontAtlas::FindDisplayFont()
+                                                           : r->options_.displayFontPath;
+  if (display.empty())
+    Log::Warning("No display font in assets/fonts: titles and buttons use the plain face.");
   std::string why;
-  if (path.empty() || !r->font_.Load(path, 48, &why)) {
+  if (path.empty() || !r->font_.Load(path, 48, &why, display)) {
     if (error) {
       *error = path.empty() ? "Failed to load the font: no DejaVuSans.ttf in assets/fonts or "
                               "/usr/share/fonts/truetype/dejavu (install fonts-dejavu-core)."
@@ -182,6 +217,21 @@ void GlRenderer::ReleaseGpuResources() {
 
 namespace {
 
+// Whether a shader compiled or a program linked; if not, its log goes to `log` and the
+// object is deleted. Shaders and programs report through the same three kinds of call.
+template <typename GetStatus, typename GetLog, typename Delete>
+bool Built(uint32_t object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove,
+           std::string* log) {
+  GLint ok = 0;
+  getStatus(object, status, &ok);
+  if (ok) return true;
+  char buffer[2048] = {};
+  getLog(object, sizeof(buffer), nullptr, buffer);
+  *log = buffer;
+  remove(object);
+  return false;
+}
+
 uint32_t Compile(const GlApi& gl, GLenum type, const std::string& prefix, const char* body,
                  std::string* log) {
   std::string source = prefix + body;
@@ -189,43 +239,43 @@ uint32_t Compile(const GlApi& gl, GLenum type, const std::string& prefix, const 
   GLuint shader = gl.CreateShader(type);
   gl.ShaderSource(shader, 1, &text, nullptr);
   gl.CompileShader(shader);
-  GLint ok = 0;
-  gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char buffer[2048] = {};
-    gl.GetShaderInfoLog(shader, sizeof(buffer), nullptr, buffer);
-    *log = buffer;
-    gl.DeleteShader(shader);
-    return 0;
-  }
-  return shader;
+  return Built(shader, GL_COMPILE_STATUS, gl.GetShaderiv, gl.GetShaderInfoLog, gl.DeleteShader, log)
+             ? shader
+             : 0;
 }
 
 uint32_t Link(const GlApi& gl, const std::string& prefix, const char* vs, const char* fs,
               std::string* log) {
-  GLuint v = Compile(gl, GL_VERTEX_SHADER, prefix, vs, log);
-  if (!v) return 0;
-  GLuint f = Compile(gl, GL_FRAGMENT_SHADER, prefix, fs, log);
-  if (!f) {
-    gl.DeleteShader(v);
-    return 0;
+  const GLuint shaders[2] = {Compile(gl, GL_VERTEX_SHADER, prefix, vs, log),
+                             shaders[0] ? Compile(gl, GL_FRAGMENT_SHADER, prefix, fs, log) : 0};
+  GLuint program = 0;
+  if (shaders[0] && shaders[1]) {
+    program = gl.CreateProgram();
+    for (GLuint s : shaders) gl.AttachShader(program, s);
+    gl.LinkProgram(program);
   }
-  GLuint program = gl.CreateProgram();
-  gl.AttachShader(program, v);
-  gl.AttachShader(program, f);
-  gl.LinkProgram(program);
-  gl.DeleteShader(v);
-  gl.DeleteShader(f);
-  GLint ok = 0;
-  gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char buffer[2048] = {};
-    gl.GetProgramInfoLog(program, sizeof(buffer), nullptr, buffer);
-    *log = buffer;
-    gl.DeleteProgram(program);
-    return 0;
-  }
-  return program;
+  for (GLuint s : shaders)
+    if (s) gl.DeleteShader(s);
+  if (!program) return 0;
+  return Built(program, GL_LINK_STATUS, gl.GetProgramiv, gl.GetProgramInfoLog, gl.DeleteProgram,
+               log)
+             ? program
+             : 0;
+}
+
+// A linearly filtered 2D texture of bytes, bound as it is left.
+uint32_t MakeTexture(const GlApi& gl, GLint internalFormat, int width, int height, GLenum format,
+                     const void* pixels, GLint wrap) {
+  GLuint texture = 0;
+  gl.GenTextures(1, &texture);
+  gl.BindTexture(GL_TEXTURE_2D, texture);
+  gl.TexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
+                pixels);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return texture;
 }
 
 }  // namespace
@@ -263,14 +313,8 @@ bool GlRenderer::CreateGpuObjects(std::string* error) {
   gl_.GenVertexArrays(1, &skyVao_);
 
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl_.GenTextures(1, &atlasTexture_);
-  gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, font_.width(), font_.height(), 0, GL_RED,
-                 GL_UNSIGNED_BYTE, font_.pixels().data());
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  atlasTexture_ = MakeTexture(gl_, GL_R8, font_.width(), font_.height(), GL_RED,
+                              font_.pixels().data(), GL_CLAMP_TO_EDGE);
 
   // Bands across u, so that a scrolling "_BaseMap" offset shows as moving stripes.
   const int size = 32;
@@ -283,14 +327,7 @@ bool GlRenderer::CreateGpuObjects(std::string* error) {
       p[3] = 255;
     }
   }
-  gl_.GenTextures(1, &stripeTexture_);
-  gl_.BindTexture(GL_TEXTURE_2D, stripeTexture_);
-  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 stripes.data());
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  stripeTexture_ = MakeTexture(gl_, GL_RGBA8, size, size, GL_RGBA, stripes.data(), GL_REPEAT);
 
   gl_.GenVertexArrays(1, &spriteVao_);
   gl_.GenBuffers(1, &spriteVbo_);
@@ -426,266 +463,316 @@ void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, const fl
   ++stats_.drawCalls;
 }
 
+// The camera's view of one frame, shared by the passes that draw the world.
+struct GlRenderer::FrameView {
+  int width = 0, height = 0;
+  float aspect = 1;  // width over height
+  Camera* camera = nullptr;
+  RenderSettings settings;
+  Matrix4x4 viewProjection{1};
+  Vector3 cameraPosition{0};
+  Quaternion cameraRotation{1, 0, 0, 0};
+};
+
 void GlRenderer::Render(const RenderWorld& world) {
   if (!spriteProgram_) return;
+  const FrameView view = BeginFrame(world);
+  if (view.camera) {
+    if (view.settings.sky) DrawSky(view);
+    GatherInstances(world, view);
+    SortForDrawing(opaque_, transparent_);
+    SetMeshUniforms(world, view);
+    DrawOpaque();
+    DrawTransparent();
+    DrawWorldSprites(world, view);
+  }
+  DrawUi(view.width, view.height);
+  ReleaseIdleDeformed();
+}
+
+GlRenderer::FrameView GlRenderer::BeginFrame(const RenderWorld& world) {
   ++frame_;
   stats_ = {};
-  const int width = Screen::width(), height = Screen::height();
-  lastWidth_ = width, lastHeight_ = height;
-  gl_.Viewport(0, 0, width, height);
+  FrameView view;
+  view.width = Screen::width(), view.height = Screen::height();
+  lastWidth_ = view.width, lastHeight_ = view.height;
+  gl_.Viewport(0, 0, view.width, view.height);
 
-  Camera* camera = world.mainCamera();
-  const RenderSettings rs = world.EffectiveSettings();
-  Color background = camera ? camera->backgroundColor : Color::black();
-  if (camera && rs.sky) background = rs.skyHorizonColor;
+  view.camera = world.mainCamera();
+  view.settings = world.EffectiveSettings();
+  Color background = view.camera ? view.camera->backgroundColor : Color::black();
+  if (view.camera && view.settings.sky) background = view.settings.skyHorizonColor;
   gl_.ClearColor(background.r, background.g, background.b, 1);
   gl_.DepthMask(GL_TRUE);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!view.camera) return view;
 
-  std::vector<SpriteVertex> sprites;
-  auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector2 uv0, Vector2 uv1, Color k) {
-    // a lower-left, b lower-right, c upper-right, d upper-left
-    SpriteVertex v[4] = {{a.x, a.y, a.z, uv0.x, uv0.y, k.r, k.g, k.b, k.a},
-                         {b.x, b.y, b.z, uv1.x, uv0.y, k.r, k.g, k.b, k.a},
-                         {c.x, c.y, c.z, uv1.x, uv1.y, k.r, k.g, k.b, k.a},
-                         {d.x, d.y, d.z, uv0.x, uv1.y, k.r, k.g, k.b, k.a}};
-    for (int i : {0, 1, 2, 0, 2, 3}) sprites.push_back(v[i]);
-  };
+  view.aspect = static_cast<float>(view.width) / static_cast<float>(std::max(view.height, 1));
+  view.viewProjection =
+      view.camera->ProjectionMatrix(view.aspect) * view.camera->worldToCameraMatrix();
+  view.cameraPosition = view.camera->transform().position();
+  view.cameraRotation = view.camera->transform().rotation();
+  return view;
+}
 
-  if (camera) {
-    float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    Matrix4x4 view = camera->worldToCameraMatrix();
-    Matrix4x4 viewProjection = camera->ProjectionMatrix(aspect) * view;
-    Vector3 cameraPosition = camera->transform().position();
-    Quaternion cameraRotation = camera->transform().rotation();
+void GlRenderer::DrawSky(const FrameView& view) {
+  const RenderSettings& rs = view.settings;
+  Matrix4x4 inverse = glm::inverse(view.viewProjection);
+  float horizon[3] = {rs.skyHorizonColor.r, rs.skyHorizonColor.g, rs.skyHorizonColor.b};
+  float zenith[3] = {rs.skyZenithColor.r, rs.skyZenithColor.g, rs.skyZenithColor.b};
+  gl_.UseProgram(skyProgram_);
+  gl_.UniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+  gl_.Uniform3fv(sky_.horizon, 1, horizon);
+  gl_.Uniform3fv(sky_.zenith, 1, zenith);
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.Disable(GL_CULL_FACE);
+  gl_.Disable(GL_BLEND);
+  gl_.DepthMask(GL_FALSE);
+  gl_.BindVertexArray(skyVao_);
+  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+  gl_.DepthMask(GL_TRUE);
+  ++stats_.drawCalls;
+}
 
-    if (rs.sky) {
-      Matrix4x4 inverse = glm::inverse(viewProjection);
-      float horizon[3] = {rs.skyHorizonColor.r, rs.skyHorizonColor.g, rs.skyHorizonColor.b};
-      float zenith[3] = {rs.skyZenithColor.r, rs.skyZenithColor.g, rs.skyZenithColor.b};
-      gl_.UseProgram(skyProgram_);
-      gl_.UniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
-      gl_.Uniform3fv(sky_.horizon, 1, horizon);
-      gl_.Uniform3fv(sky_.zenith, 1, zenith);
-      gl_.Disable(GL_DEPTH_TEST);
-      gl_.Disable(GL_CULL_FACE);
-      gl_.Disable(GL_BLEND);
-      gl_.DepthMask(GL_FALSE);
-      gl_.BindVertexArray(skyVao_);
-      gl_.DrawArrays(GL_TRIANGLES, 0, 3);
-      gl_.DepthMask(GL_TRUE);
-      ++stats_.drawCalls;
-    }
-
-    // Gather instances: opaque ones grouped by mesh, transparent ones sorted far to near.
-    std::vector<Pending> opaque, transparent;
-    // Pixels per world unit at distance 1, to judge how large an instance is on screen.
-    float pixelsPerUnit = camera->orthographic
-                              ? static_cast<float>(height) / (2 * camera->orthographicSize)
-                              : static_cast<float>(height) /
-                                    (2 * std::tan(camera->fieldOfView * 0.5f * Math::kDeg2Rad));
-    // The view volume's six planes (inward normals), for skipping what lies outside it.
-    Vector4 planes[6];
-    {
-      glm::mat4 t = glm::transpose(viewProjection);
-      for (int k = 0; k < 3; ++k) {
-        planes[2 * k] = t[3] + t[k];
-        planes[2 * k + 1] = t[3] - t[k];
-      }
-      for (Vector4& p : planes) p /= glm::length(Vector3(p));
-    }
-    auto outside = [&](const Vector3& centre, float radius) {
-      for (const Vector4& p : planes)
-        if (glm::dot(Vector3(p), centre) + p.w < -radius) return true;
-      return false;
-    };
-    for (MeshRenderer* r : world.meshRenderers()) {
-      const Mesh* mesh = r->mesh().get();
-      if (!mesh || mesh->indices().empty()) continue;
-      Matrix4x4 model = r->transform().localToWorldMatrix();
-      const auto& weights = r->blendShapeWeights();
-      bool deformed = AnyWeight(weights);
-      float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
-                              glm::length(Vector3(model[2]))});
-      float diagonal = glm::length(mesh->boundsMax() - mesh->boundsMin()) * scale;
-      // Blend shapes may reach past the mesh's bounds, so deformed meshes are always drawn.
-      Vector3 centre(model * Vector4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1));
-      if (!deformed && outside(centre, diagonal * 0.5f)) continue;
-      if (!deformed) {
-        float size = diagonal * pixelsPerUnit;
-        if (!camera->orthographic)
-          size /= std::max(glm::length(Vector3(model[3]) - cameraPosition), 1e-3f);
-        mesh = LowDetailMeshes::For(mesh, size);
-      }
-      const auto& materials = r->sharedMaterials();
-      size_t slots = std::max<size_t>(materials.size(), 1);
-      for (size_t s = 0; s < slots; ++s) {
-        const Material* m = s < materials.size() ? materials[s].get() : nullptr;
-        Pending p{mesh, false, deformed ? r->GetInstanceID() : 0, &weights, {}, 0, 0};
-        FillInstance(p.instance, model, m);
-        p.detailed = p.instance.flags[1] > 0 || p.instance.flags[2] > 0;
-        p.distance = glm::length(Vector3(model[3]) - cameraPosition);
-        if (m && m->blendMode() == BlendMode::Transparent) {
-          transparent.push_back(p);
-        } else {
-          opaque.push_back(p);
-        }
-      }
-    }
-    // Grouped by mesh and program, near to far inside a group, and the groups in the
-    // order of their nearest instance, so that depth testing rejects hidden pixels
-    // before they are shaded.
-    auto sameGroup = [](const Pending& a, const Pending& b) {
-      return a.deformedKey == b.deformedKey && a.mesh == b.mesh && a.detailed == b.detailed;
-    };
-    std::sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) {
-      if (a.deformedKey != b.deformedKey) return a.deformedKey < b.deformedKey;
-      if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
-      if (a.detailed != b.detailed) return a.detailed < b.detailed;
-      return a.distance < b.distance;
-    });
-    for (size_t i = 0, group = 0; i < opaque.size(); ++i) {
-      if (i > 0 && !sameGroup(opaque[i], opaque[i - 1])) group = i;
-      opaque[i].groupDistance = opaque[group].distance;
-    }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) {
-      return a.groupDistance < b.groupDistance;
-    });
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Pending& a, const Pending& b) { return a.distance > b.distance; });
-
-    Vector3 lightDirection{0, -1, 0};
-    Color lightColor = Color::black();
-    if (!world.lights().empty()) {
-      Light* light = world.lights().front();
-      lightDirection = glm::normalize(light->direction());
-      lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
-                    light->color.b * light->intensity};
-    }
-    float lc[3] = {lightColor.r, lightColor.g, lightColor.b};
-    float ambient[3] = {rs.ambientColor.r, rs.ambientColor.g, rs.ambientColor.b};
-    float fog[4] = {rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fog ? 1.0f : 0.0f};
-    float fogRange[4] = {rs.fogStart, rs.fogEnd, 0, 0};
-    for (int k = 0; k < 2; ++k) {
-      const MeshUniforms& u = mu_[k];
-      gl_.UseProgram(meshPrograms_[k]);
-      gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-      gl_.Uniform3fv(u.lightDirection, 1, &lightDirection[0]);
-      gl_.Uniform3fv(u.lightColor, 1, lc);
-      gl_.Uniform3fv(u.ambient, 1, ambient);
-      gl_.Uniform3fv(u.cameraPosition, 1, &cameraPosition[0]);
-      gl_.Uniform4fv(u.fogColor, 1, fog);
-      gl_.Uniform4fv(u.fogRange, 1, fogRange);
-      if (u.stripes >= 0) gl_.Uniform1i(u.stripes, 0);
-    }
-    int program = -1;
-    gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.BindTexture(GL_TEXTURE_2D, stripeTexture_);
-    gl_.Enable(GL_DEPTH_TEST);
-    gl_.DepthFunc(GL_LEQUAL);
-    gl_.Enable(GL_CULL_FACE);
-    gl_.CullFace(GL_BACK);
-    gl_.FrontFace(GL_CW);
-
-    std::vector<Instance> batch;
-    auto drawRuns = [&](const std::vector<Pending>& list) {
-      for (size_t i = 0; i < list.size();) {
-        size_t j = i;
-        batch.clear();
-        while (j < list.size() && list[j].mesh == list[i].mesh &&
-               list[j].deformedKey == list[i].deformedKey && list[j].detailed == list[i].detailed) {
-          batch.push_back(list[j].instance);
-          ++j;
-        }
-        GpuMesh* gpu = list[i].deformedKey
-                           ? DeformedBuffers(list[i].deformedKey, *list[i].mesh, *list[i].weights)
-                           : MeshBuffers(*list[i].mesh);
-        if (program != (list[i].detailed ? 1 : 0)) {
-          program = list[i].detailed ? 1 : 0;
-          gl_.UseProgram(meshPrograms_[program]);
-        }
-        gl_.BindVertexArray(gpu->vao);
-        gl_.BindBuffer(GL_ARRAY_BUFFER, gpu->instances);
-        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)),
-                       batch.data(), GL_STREAM_DRAW);
-        gl_.DrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                                  static_cast<GLsizei>(batch.size()));
-        ++stats_.drawCalls;
-        stats_.meshInstances += batch.size();
-        stats_.triangles += batch.size() * static_cast<size_t>(gpu->indexCount / 3);
-        i = j;
-      }
-    };
-    gl_.Disable(GL_BLEND);
-    drawRuns(opaque);
-    gl_.Enable(GL_BLEND);
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.DepthMask(GL_FALSE);
-    drawRuns(transparent);
-
-    // World labels and particles: one sprite batch, depth-tested against the meshes.
-    std::vector<GlyphQuad> glyphs;
-    for (TextLabel* label : world.textLabels()) {
-      glyphs.clear();
-      std::vector<TextRun> runs{{label->text(), label->color}};
-      TextLayout::Layout(font_, runs, label->fontSize, Rect{0, 0, 0, 0}, AnchorOf(label->alignment),
-                         false, glyphs);
-      Matrix4x4 m = label->transform().localToWorldMatrix();
-      // The outline first: the glyphs again in the outline colour, shifted around a ring and
-      // a hair behind (the label is read looking along +z), so the face draws over them.
-      const float w = label->outlineWidth * label->fontSize;
-      if (w > 0 && label->outlineColor.a > 0) {
-        static const float kRing[8][2] = {{1, 0},      {-1, 0},      {0, 1},      {0, -1},
-                                          {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
-        const float behind = 0.02f * label->fontSize;
-        for (const auto& d : kRing) {
-          const float dx = d[0] * w, dy = d[1] * w;
-          auto at = [&](float x, float y) { return Vector3(m * Vector4(x + dx, y + dy, behind, 1)); };
-          for (const GlyphQuad& g : glyphs)
-            quad(at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y), at(g.p0.x, g.p1.y),
-                 g.uv0, g.uv1, label->outlineColor);
-        }
-      }
-      for (const GlyphQuad& g : glyphs) {
-        auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };
-        quad(at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y), at(g.p0.x, g.p1.y), g.uv0,
-             g.uv1, g.color);
-      }
-      stats_.glyphs += glyphs.size();
-    }
-    Vector3 right = cameraRotation * Vector3(1, 0, 0), up = cameraRotation * Vector3(0, 1, 0);
-    Vector4 dot = font_.dotUv();
-    for (ParticleSystem* ps : world.particleSystems()) {
-      for (const Particle& p : ps->particles()) {
-        Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-        quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u,
-             {dot.x, dot.y}, {dot.z, dot.w}, p.color);
-        ++stats_.particles;
-      }
-    }
-    gl_.Disable(GL_CULL_FACE);
-    DrawSprites(sprites, &viewProjection[0][0]);
-    gl_.DepthMask(GL_TRUE);
+void GlRenderer::GatherInstances(const RenderWorld& world, const FrameView& view) {
+  opaque_.clear();
+  transparent_.clear();
+  const Camera& camera = *view.camera;
+  const auto height = static_cast<float>(view.height);
+  // Pixels per world unit at distance 1, to judge how large an instance is on screen.
+  float pixelsPerUnit =
+      camera.orthographic
+          ? height / (2 * camera.OrthographicHalfHeight(view.aspect))
+          : height /
+                (2 * std::tan(camera.VerticalFieldOfView(view.aspect) * 0.5f * Math::kDeg2Rad));
+  // The view volume's six planes (inward normals), for skipping what lies outside it.
+  Vector4 planes[6];
+  glm::mat4 t = glm::transpose(view.viewProjection);
+  for (int k = 0; k < 3; ++k) {
+    planes[2 * k] = t[3] + t[k];
+    planes[2 * k + 1] = t[3] - t[k];
   }
+  for (Vector4& p : planes) p /= glm::length(Vector3(p));
+  auto outside = [&](const Vector3& centre, float radius) {
+    for (const Vector4& p : planes)
+      if (glm::dot(Vector3(p), centre) + p.w < -radius) return true;
+    return false;
+  };
+  for (MeshRenderer* r : world.meshRenderers()) {
+    const Mesh* mesh = r->mesh().get();
+    if (!mesh || mesh->indices().empty()) continue;
+    Matrix4x4 model = r->transform().localToWorldMatrix();
+    const auto& weights = r->blendShapeWeights();
+    bool deformed = AnyWeight(weights);
+    float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                            glm::length(Vector3(model[2]))});
+    float diagonal = glm::length(mesh->boundsMax() - mesh->boundsMin()) * scale;
+    // Blend shapes may reach past the mesh's bounds, so deformed meshes are always drawn.
+    Vector3 centre(model * Vector4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1));
+    if (!deformed && outside(centre, diagonal * 0.5f)) continue;
+    if (!deformed) {
+      float size = diagonal * pixelsPerUnit;
+      if (!camera.orthographic)
+        size /= std::max(glm::length(Vector3(model[3]) - view.cameraPosition), 1e-3f);
+      mesh = LowDetailMeshes::For(mesh, size);
+    }
+    const auto& materials = r->sharedMaterials();
+    size_t slots = std::max<size_t>(materials.size(), 1);
+    for (size_t s = 0; s < slots; ++s) {
+      const Material* m = s < materials.size() ? materials[s].get() : nullptr;
+      Pending p{mesh, false, deformed ? r->GetInstanceID() : 0, &weights, {}, 0, 0};
+      FillInstance(p.instance, model, m);
+      p.detailed = p.instance.flags[1] > 0 || p.instance.flags[2] > 0;
+      p.distance = glm::length(Vector3(model[3]) - view.cameraPosition);
+      (m && m->blendMode() == BlendMode::Transparent ? transparent_ : opaque_).push_back(p);
+    }
+  }
+}
 
-  // The UI, in pixels with the origin at the bottom left, over everything.
-  sprites.clear();
-  std::vector<GlyphQuad> glyphs;
+void GlRenderer::SetMeshUniforms(const RenderWorld& world, const FrameView& view) {
+  const RenderSettings& rs = view.settings;
+  Vector3 lightDirection{0, -1, 0};
+  Color lightColor = Color::black();
+  if (!world.lights().empty()) {
+    Light* light = world.lights().front();
+    lightDirection = glm::normalize(light->direction());
+    lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
+                  light->color.b * light->intensity};
+  }
+  float lc[3] = {lightColor.r, lightColor.g, lightColor.b};
+  float ambient[3] = {rs.ambientColor.r, rs.ambientColor.g, rs.ambientColor.b};
+  float fog[4] = {rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fog ? 1.0f : 0.0f};
+  float fogRange[4] = {rs.fogStart, rs.fogEnd, 0, 0};
+  for (int k = 0; k < 2; ++k) {
+    const MeshUniforms& u = mu_[k];
+    gl_.UseProgram(meshPrograms_[k]);
+    gl_.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+    gl_.Uniform3fv(u.lightDirection, 1, &lightDirection[0]);
+    gl_.Uniform3fv(u.lightColor, 1, lc);
+    gl_.Uniform3fv(u.ambient, 1, ambient);
+    gl_.Uniform3fv(u.cameraPosition, 1, &view.cameraPosition[0]);
+    gl_.Uniform4fv(u.fogColor, 1, fog);
+    gl_.Uniform4fv(u.fogRange, 1, fogRange);
+    if (u.stripes >= 0) gl_.Uniform1i(u.stripes, 0);
+  }
+  boundMeshProgram_ = -1;
+}
+
+void GlRenderer::DrawOpaque() {
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, stripeTexture_);
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
+  gl_.Enable(GL_CULL_FACE);
+  gl_.CullFace(GL_BACK);
+  gl_.FrontFace(GL_CW);
+  gl_.Disable(GL_BLEND);
+  DrawInstanceRuns(opaque_);
+}
+
+void GlRenderer::DrawTransparent() {
+  gl_.Enable(GL_BLEND);
+  gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl_.DepthMask(GL_FALSE);
+  DrawInstanceRuns(transparent_);
+}
+
+// One instanced draw for each run of neighbours that share a mesh and a program.
+void GlRenderer::DrawInstanceRuns(const std::vector<Pending>& list) {
+  for (size_t i = 0; i < list.size();) {
+    size_t j = i;
+    batch_.clear();
+    while (j < list.size() && SameDrawGroup(list[j], list[i])) {
+      batch_.push_back(list[j].instance);
+      ++j;
+    }
+    GpuMesh* gpu = list[i].deformedKey
+                       ? DeformedBuffers(list[i].deformedKey, *list[i].mesh, *list[i].weights)
+                       : MeshBuffers(*list[i].mesh);
+    if (boundMeshProgram_ != (list[i].detailed ? 1 : 0)) {
+      boundMeshProgram_ = list[i].detailed ? 1 : 0;
+      gl_.UseProgram(meshPrograms_[boundMeshProgram_]);
+    }
+    gl_.BindVertexArray(gpu->vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, gpu->instances);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Instance)),
+                   batch_.data(), GL_STREAM_DRAW);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(batch_.size()));
+    ++stats_.drawCalls;
+    stats_.meshInstances += batch_.size();
+    stats_.triangles += batch_.size() * static_cast<size_t>(gpu->indexCount / 3);
+    i = j;
+  }
+}
+
+// World labels and particles: one sprite batch, depth-tested against the meshes.
+void GlRenderer::DrawWorldSprites(const RenderWorld& world, const FrameView& view) {
+  sprites_.clear();
+  AddWorldLabels(world);
+  AddParticles(world, view);
+  gl_.Disable(GL_CULL_FACE);
+  DrawSprites(sprites_, &view.viewProjection[0][0]);
+  gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::AddWorldLabels(const RenderWorld& world) {
+  for (TextLabel* label : world.textLabels()) {
+    glyphs_.clear();
+    std::vector<TextRun> runs{{label->text(), label->color}};
+    TextLayout::Layout(font_, runs, label->fontSize, Rect{0, 0, 0, 0}, AnchorOf(label->alignment),
+                       false, glyphs_, label->font);
+    Matrix4x4 m = label->transform().localToWorldMatrix();
+    // The outline first: the glyphs again in the outline colour, shifted around a ring and
+    // a hair behind (the label is read looking along +z), so the face draws over them.
+    const float w = label->outlineWidth * label->fontSize;
+    if (w > 0 && label->outlineColor.a > 0) {
+      static const float kRing[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                        {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      const float behind = 0.02f * label->fontSize;
+      for (const auto& d : kRing) {
+        const float dx = d[0] * w, dy = d[1] * w;
+        auto at = [&](float x, float y) { return Vector3(m * Vector4(x + dx, y + dy, behind, 1)); };
+        for (const GlyphQuad& g : glyphs_)
+          AddQuad(sprites_, at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y),
+                  at(g.p0.x, g.p1.y), g.uv0, g.uv1, label->outlineColor);
+      }
+    }
+    auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };
+    for (const GlyphQuad& g : glyphs_)
+      AddQuad(sprites_, at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y),
+              at(g.p0.x, g.p1.y), g.uv0, g.uv1, g.color);
+    stats_.glyphs += glyphs_.size();
+  }
+}
+
+// Particles face the camera: quads spanned by its right and up axes.
+void GlRenderer::AddParticles(const RenderWorld& world, const FrameView& view) {
+  Vector3 right = view.cameraRotation * Vector3(1, 0, 0);
+  Vector3 up = view.cameraRotation * Vector3(0, 1, 0);
+  Vector4 dot = font_.dotUv();
+  for (ParticleSystem* ps : world.particleSystems()) {
+    for (const Particle& p : ps->particles()) {
+      Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+      AddQuad(sprites_, p.position - r - u, p.position + r - u, p.position + r + u,
+              p.position - r + u, {dot.x, dot.y}, {dot.z, dot.w}, p.color);
+      ++stats_.particles;
+    }
+  }
+}
+
+// The UI, in pixels with the origin at the bottom left, over everything.
+void GlRenderer::DrawUi(int width, int height) {
+  sprites_.clear();
   Vector2 white = font_.whiteUv();
+  std::vector<DiscQuad> pieces;
+  // A rounded rectangle from the pieces of one of the atlas's discs.
+  auto rounded = [&](const Rect& r, float radius, const Vector4& disc, Color k) {
+    pieces.clear();
+    UIDrawList::RoundedRect(r, radius, pieces);
+    auto uv = [&](Vector2 d) {
+      return radius > 0 ? Vector2(disc.x + (disc.z - disc.x) * d.x, disc.y + (disc.w - disc.y) * d.y)
+                        : white;
+    };
+    for (const DiscQuad& p : pieces) {
+      const Rect& q = p.rect;
+      AddQuad(sprites_, {q.x, q.y, 0}, {q.x + q.width, q.y, 0},
+              {q.x + q.width, q.y + q.height, 0}, {q.x, q.y + q.height, 0}, uv(p.uv0), uv(p.uv1), k);
+    }
+  };
   for (const UIDrawItem& item : UIDrawList::Collect(runtime_)) {
     if (item.kind == UIDrawItem::Kind::Quad) {
       const Rect& r = item.rect;
-      quad({r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0},
-           {r.x, r.y + r.height, 0}, white, white, item.color);
+      if (item.shadowColor.a > 0) {
+        const float s = std::max(item.shadowSoftness, 0.0f);
+        const Rect blur{r.x + item.shadowOffset.x - s, r.y + item.shadowOffset.y - s,
+                        r.width + 2 * s, r.height + 2 * s};
+        rounded(blur, std::max(item.cornerRadius, 0.0f) + s, font_.softDiscUv(), item.shadowColor);
+      }
+      if (item.outlineWidth > 0 && item.outlineColor.a > 0) {
+        const float o = item.outlineWidth;
+        rounded({r.x - o, r.y - o, r.width + 2 * o, r.height + 2 * o}, item.cornerRadius + o,
+                font_.discUv(), item.outlineColor);
+      }
+      rounded(r, item.cornerRadius, font_.discUv(), item.color);
     } else {
-      glyphs.clear();
+      glyphs_.clear();
       TextLayout::Layout(font_, item.runs, item.fontSizePixels, item.rect, item.alignment,
-                         item.wordWrap, glyphs);
-      for (const GlyphQuad& g : glyphs) {
-        quad({g.p0.x, g.p0.y, 0}, {g.p1.x, g.p0.y, 0}, {g.p1.x, g.p1.y, 0}, {g.p0.x, g.p1.y, 0},
+                         item.wordWrap, glyphs_, item.font);
+      if (item.textShadowColor.a > 0) {
+        const Vector2 d = item.textShadowOffset;
+        for (const GlyphQuad& g : glyphs_) {
+          Color k = item.textShadowColor;
+          k.a *= g.color.a;
+          AddQuad(sprites_, {g.p0.x + d.x, g.p0.y + d.y, 0}, {g.p1.x + d.x, g.p0.y + d.y, 0},
+               {g.p1.x + d.x, g.p1.y + d.y, 0}, {g.p0.x + d.x, g.p1.y + d.y, 0}, g.uv0, g.uv1, k);
+        }
+      }
+      for (const GlyphQuad& g : glyphs_) {
+        AddQuad(sprites_, {g.p0.x, g.p0.y, 0}, {g.p1.x, g.p0.y, 0}, {g.p1.x, g.p1.y, 0}, {g.p0.x, g.p1.y, 0},
              g.uv0, g.uv1, g.color);
       }
-      stats_.glyphs += glyphs.size();
+      stats_.glyphs += glyphs_.size();
     }
   }
   gl_.Disable(GL_DEPTH_TEST);
@@ -694,10 +781,12 @@ void GlRenderer::Render(const RenderWorld& world) {
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Matrix4x4 ortho =
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  DrawSprites(sprites, &ortho[0][0]);
+  DrawSprites(sprites_, &ortho[0][0]);
   gl_.BindVertexArray(0);
+}
 
-  // Geometry of renderers that stopped deforming (or went away) is let go.
+// Geometry of renderers that stopped deforming (or went away) is let go.
+void GlRenderer::ReleaseIdleDeformed() {
   for (auto it = deformed_.begin(); it != deformed_.end();) {
     if (it->second->lastFrame + 60 < frame_) {
       GpuMesh& m = *it->second;
@@ -709,6 +798,16 @@ void GlRenderer::Render(const RenderWorld& world) {
       ++it;
     }
   }
+}
+
+// a lower-left, b lower-right, c upper-right, d upper-left; two triangles.
+void GlRenderer::AddQuad(std::vector<SpriteVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d,
+                         Vector2 uv0, Vector2 uv1, Color k) {
+  const SpriteVertex v[4] = {{a.x, a.y, a.z, uv0.x, uv0.y, k.r, k.g, k.b, k.a},
+                             {b.x, b.y, b.z, uv1.x, uv0.y, k.r, k.g, k.b, k.a},
+                             {c.x, c.y, c.z, uv1.x, uv1.y, k.r, k.g, k.b, k.a},
+                             {d.x, d.y, d.z, uv0.x, uv1.y, k.r, k.g, k.b, k.a}};
+  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/app/MathTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/FontAtlas.h"
 #include "platform/render/gl/GlApi.h"
@@ -18,10 +19,17 @@ namespace Platform {
 
 class Runtime;
 class Mesh;
+struct GlyphQuad;
+
+namespace detail {
+struct GlMeshInstance;  // one instance as the mesh shaders read it
+struct GlPendingDraw;   // an instance waiting to be sorted into a draw
+}  // namespace detail
 
 struct GlRendererOptions {
-  // Empty: FontAtlas::FindDefaultFont().
+  // Empty: FontAtlas::FindDefaultFont() and FontAtlas::FindDisplayFont().
   std::string fontPath;
+  std::string displayFontPath;
   // The context is OpenGL ES 3.0 (WebGL2, phones) rather than desktop 3.3 core.
   bool gles = false;
 };
@@ -62,6 +70,9 @@ class GlRenderer final : public Renderer {
 
  private:
   struct GpuMesh;
+  struct FrameView;
+  using Instance = detail::GlMeshInstance;
+  using Pending = detail::GlPendingDraw;
   struct SpriteVertex {
     float x, y, z, u, v, r, g, b, a;
   };
@@ -73,6 +84,22 @@ class GlRenderer final : public Renderer {
                            const std::vector<float>& weights);
   void UploadGeometry(GpuMesh& gpu, const Mesh& mesh, const std::vector<float>* weights);
   void DrawSprites(const std::vector<SpriteVertex>& vertices, const float* matrix);
+  static void AddQuad(std::vector<SpriteVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d,
+                      Vector2 uv0, Vector2 uv1, Color k);
+
+  // The passes of a frame, in the order Render runs them.
+  FrameView BeginFrame(const RenderWorld& world);
+  void DrawSky(const FrameView& view);
+  void GatherInstances(const RenderWorld& world, const FrameView& view);
+  void SetMeshUniforms(const RenderWorld& world, const FrameView& view);
+  void DrawOpaque();
+  void DrawTransparent();
+  void DrawInstanceRuns(const std::vector<Pending>& list);
+  void DrawWorldSprites(const RenderWorld& world, const FrameView& view);
+  void AddWorldLabels(const RenderWorld& world);
+  void AddParticles(const RenderWorld& world, const FrameView& view);
+  void DrawUi(int width, int height);
+  void ReleaseIdleDeformed();
 
   Runtime& runtime_;
   GlRendererOptions options_;
@@ -100,6 +127,13 @@ class GlRenderer final : public Renderer {
   std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> meshes_;    // by mesh id
   std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> deformed_;  // by renderer id
   uint64_t frame_ = 0;
+
+  // Kept from frame to frame so that a frame allocates nothing once they have grown.
+  std::vector<Pending> opaque_, transparent_;
+  std::vector<Instance> batch_;
+  std::vector<SpriteVertex> sprites_;
+  std::vector<GlyphQuad> glyphs_;
+  int boundMeshProgram_ = -1;
 };
 
 }  // namespace Platform

@@ -13,7 +13,7 @@ struct Char {
 
 void TextLayout::Layout(const FontAtlas& font, const std::vector<TextRun>& runs, float size,
                         const Rect& box, TextAnchor alignment, bool wrap,
-                        std::vector<GlyphQuad>& out) {
+                        std::vector<GlyphQuad>& out, FontFace face) {
   if (font.pixelHeight() <= 0 || size <= 0) return;
   float k = size / font.pixelHeight();
   std::vector<Char> chars;
@@ -33,7 +33,7 @@ void TextLayout::Layout(const FontAtlas& font, const std::vector<TextRun>& runs,
       lastSpace = SIZE_MAX;
       continue;
     }
-    float advance = font.Get(c.cp).advance * k;
+    float advance = font.Get(c.cp, face).advance * k;
     auto& line = lines.back();
     if (wrap && !line.empty() && widths.back() + advance > box.width && c.cp != ' ') {
       std::vector<Char> carry;
@@ -43,7 +43,7 @@ void TextLayout::Layout(const FontAtlas& font, const std::vector<TextRun>& runs,
       }
       auto measure = [&](const std::vector<Char>& l) {
         float w = 0;
-        for (const Char& x : l) w += font.Get(x.cp).advance * k;
+        for (const Char& x : l) w += font.Get(x.cp, face).advance * k;
         return w;
       };
       widths.back() = measure(line);
@@ -58,7 +58,7 @@ void TextLayout::Layout(const FontAtlas& font, const std::vector<TextRun>& runs,
 
   int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
   int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
-  float lineHeight = font.lineHeight() * k;
+  float lineHeight = font.lineHeight(face) * k;
   float blockHeight = lineHeight * static_cast<float>(lines.size());
   float top = row == 0   ? box.y + box.height
               : row == 1 ? box.y + (box.height + blockHeight) * 0.5f
@@ -67,9 +67,9 @@ void TextLayout::Layout(const FontAtlas& font, const std::vector<TextRun>& runs,
     float x = column == 0   ? box.x
               : column == 1 ? box.x + (box.width - widths[l]) * 0.5f
                             : box.x + box.width - widths[l];
-    float baseline = top - font.ascent() * k - lineHeight * static_cast<float>(l);
+    float baseline = top - font.ascent(face) * k - lineHeight * static_cast<float>(l);
     for (const Char& c : lines[l]) {
-      const Glyph& g = font.Get(c.cp);
+      const Glyph& g = font.Get(c.cp, face);
       if (g.x1 > g.x0 && g.y1 > g.y0) {
         out.push_back({{x + g.x0 * k, baseline + g.y0 * k},
                        {x + g.x1 * k, baseline + g.y1 * k},

@@ -21,7 +21,8 @@ class TextLayout {
   // Lays the runs out in `box` (y up) at `size` (the height of a line's em).
   // Without wrap, lines may run past the box's sides.
   static void Layout(const FontAtlas& font, const std::vector<TextRun>& runs, float size,
-                     const Rect& box, TextAnchor alignment, bool wrap, std::vector<GlyphQuad>& out);
+                     const Rect& box, TextAnchor alignment, bool wrap, std::vector<GlyphQuad>& out,
+                     FontFace face = FontFace::Body);
 };
 
 }  // namespace Platform

@@ -4,6 +4,8 @@
 // their lists.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -248,14 +250,19 @@ TEST_F(CatapultTest, SizeCommandsAddCupsUpToTheLastAndWidenTheSpoon) {
   struct Case {
     bool permanent;
     float value;
-    size_t cups;  // active cups after, starting from two
+    bool thenBuy;  // a permanent "Size" purchase after the command
+    size_t cups;   // active cups after, starting from two
     int lastIndex;
     float weight;
   };
   const Case cases[] = {
-      {false, 2, 4, 3, 20},  // cups 2 and 3 join
-      {false, 5, 4, 3, 50},  // a command past the last cup stops there
-      {true, 1, 3, 2, 10},
+      {false, 2, false, 4, 3, 20},  // cups 2 and 3 join
+      {false, 5, false, 4, 3, 50},  // a command past the last cup stops there
+      {true, 1, false, 3, 2, 10},
+      {false, -1, false, 1, 0, -10},  // a shrinking gate takes the last cup off
+      {false, -2, false, 1, 0, -20},  // never below one cup
+      {false, -1, true, 2, 1, 0},     // the purchase adds cup 1 back, not cup 1 twice
+      {false, -2.5f, true, 2, 1, -15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -268,14 +275,17 @@ TEST_F(CatapultTest, SizeCommandsAddCupsUpToTheLastAndWidenTheSpoon) {
     } else {
       Emit(UpgradeCommandEvent("Size", c.value));
     }
+    if (c.thenBuy) Emit(PermanentUpgradeEvent("Size", 0, 10));
     EXPECT_EQ(spoon().spoonFireTransforms.size(), c.cups);
     EXPECT_EQ(spoon().SpoonFireTransformIndex(), c.lastIndex);
-    EXPECT_EQ(spoon().spoonFireTransforms.back().get(),
-              spoon().allFireTransforms[c.cups - 1].get());
+    // The active cups are always the first ones, each once.
+    for (size_t i = 0; i < spoon().spoonFireTransforms.size(); ++i)
+      EXPECT_EQ(spoon().spoonFireTransforms[i].get(), spoon().allFireTransforms[i].get()) << i;
     EXPECT_EQ(spoon().spoonBlendShapeValue, c.weight);
     auto* mesh = spoon().sceneObject().GetComponent<Platform::SkinnedMeshRenderer>();
     EXPECT_EQ(mesh->GetBlendShapeWeight(spoon().BlendShapeIndex()), c.weight);
-    EXPECT_EQ(Platform::Settings::Current().HasKey("spoonBlendShapeValue"), c.permanent);
+    EXPECT_EQ(Platform::Settings::Current().HasKey("spoonBlendShapeValue"),
+              c.permanent || c.thenBuy);
   }
 }
 
@@ -372,6 +382,57 @@ TEST_F(CatapultTest, StoredIndicesOutsideTheirListsAreReportedAndClamped) {
               carriers().currentCarrier->bulletSpawnTransforms.size());
     EXPECT_EQ(spoon().spoonFireTransforms.size(),
               static_cast<size_t>(spoon().SpoonFireTransformIndex()) + 1);
+  }
+}
+
+// A stored value the game cannot play with (NULL read as NaN, an edit, a huge number)
+// would stall every later level; it is reported with its key and the default is used.
+TEST_F(CatapultTest, StoredGameplayValuesOutsideTheirRangeAreReportedAndReplaced) {
+  struct Case {
+    const char* key;
+    float value;
+    float expected;
+    const char* error;  // none when the value is used
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"fireRate", 2, 2, nullptr},
+      {"fireRate", nan, 0.5f,
+       "Failed to restore 'fireRate' on 'Player': the stored NaN is not a number from 0.1 "
+       "to 30; using 0.5."},
+      {"fireRate", inf, 0.5f,
+       "Failed to restore 'fireRate' on 'Player': the stored Infinity is not a number from "
+       "0.1 to 30; using 0.5."},
+      {"fireRate", 0, 0.5f,
+       "Failed to restore 'fireRate' on 'Player': the stored 0 is not a number from 0.1 to "
+       "30; using 0.5."},
+      {"fireRate", 1e30f, 0.5f, nullptr},
+      {"spoonBlendShapeValue", 36, 36, nullptr},
+      {"spoonBlendShapeValue", -5, 0,
+       "Failed to restore 'spoonBlendShapeValue' on 'Spoon': the stored -5 is not a number "
+       "from 0 to 1000; using 0."},
+      {"spoonBlendShapeValue", nan, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+    FreshRun();
+    log->Clear();
+    StoreFloat(c.key, c.value);
+    Spawn(Rig{});
+    Frame();
+    const std::string key = c.key;
+    EXPECT_EQ(key == "fireRate" ? catapult().fireRate : spoon().spoonBlendShapeValue, c.expected);
+    auto errors = log->Messages(LogLevel::Error);
+    if (c.error) {
+      EXPECT_EQ(errors, std::vector<std::string>{c.error});
+    } else if (c.expected == c.value) {
+      EXPECT_TRUE(errors.empty()) << errors[0];
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_TRUE(errors[0].starts_with(std::string("Failed to restore '") + c.key + "'"))
+          << errors[0];
+    }
   }
 }
 

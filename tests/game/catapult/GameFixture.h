@@ -95,6 +95,7 @@ class GameTest : public ::testing::Test {
     if (page_) Platform::Settings::Install(Platform::WebStorageSettingsStore::Open(page_, "settings"));
 #else
     if (!sqlitePath_.empty()) {
+      Platform::Settings::Install(nullptr);  // closes the file and lets go of its lock
       Platform::Settings::Install(Platform::SqliteSettingsStore::Open(sqlitePath_.string()));
     }
 #endif
@@ -189,7 +190,7 @@ class GameTest : public ::testing::Test {
   }
   void RemoveSqliteFiles() {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
       std::filesystem::remove(sqlitePath_.string() + suffix, ec);
     }
   }

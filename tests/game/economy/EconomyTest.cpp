@@ -6,6 +6,15 @@
 #include <memory>
 #include <string>
 #include <vector>
+#if !defined(__EMSCRIPTEN__)
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "platform/prefs/SqliteSettingsStore.h"
+#endif
 
 #include "core/EventBus/EventBus.h"
 #include "game/economy/MoneyManager.h"
@@ -81,11 +90,41 @@ TEST_F(EconomyTest, FirstRunAndOnePurchase) {
   EXPECT_EQ(money.currentMoney, 90);
   EXPECT_EQ(moneyLabel->text(), "90");
   EXPECT_EQ(Shown(), "15 / Level 2 / on");
-  // The money is flushed (twice: by the spend and once more after it); the level key
-  // follows without a flush of its own.
+  // The money is flushed (twice: by the spend and once more after it), then the level key
+  // is written and flushed too.
   EXPECT_EQ(stored, (std::vector<std::string>{"set CurrentMoney=90", "save", "set CurrentMoney=90",
-                                              "save", "set CurrentUpgradeLevelFirerate=1"}));
+                                              "save", "set CurrentUpgradeLevelFirerate=1",
+                                              "save"}));
 }
+
+#if !defined(__EMSCRIPTEN__)
+// A process killed right after a purchase returns keeps both the lower money and the
+// level bought with it.
+TEST_F(EconomyTest, APurchaseSurvivesAKillRightAfterIt) {
+  const std::string path = ::testing::TempDir() + "vr-purchase-" + std::to_string(::getpid()) +
+                           ".sqlite";
+  for (const char* suffix : {"", "-wal", "-shm", ".lock"}) std::remove((path + suffix).c_str());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Platform::Settings::Install(Platform::SqliteSettingsStore::Open(path));
+    AddMoneyManager();
+    AddButton(*firerate);
+    Frame();
+    Buy();
+    std::raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  auto store = Platform::SqliteSettingsStore::Open(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("CurrentMoney", -1), 90);
+  EXPECT_EQ(store->GetInt("CurrentUpgradeLevelFirerate", -1), 1);
+  store.reset();
+  for (const char* suffix : {"", "-wal", "-shm", ".lock"}) std::remove((path + suffix).c_str());
+}
+#endif
 
 TEST_F(EconomyTest, TheLastLevelShowsMaxWhenTheMoneyCoversItsPriceElseThePrice) {
   struct Case {

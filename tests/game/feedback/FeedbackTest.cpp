@@ -260,11 +260,11 @@ TEST_F(FeedbackTest, ReactionsNamingNoComponentTypeAreLoadErrors) {
       {R"("reactions": [{"hittable": "Statue", "color": "#ffe08a", "sound": "audio/brick_hit.wav"}])",
        nullptr},
       {R"("reactions": [{"hittable": "Statue"}, {"hittable": "Statu"}])",
-       "Failed to load 'f.template.json': /objects/0/components/0/reactions/1/hittable: expected "
+       "Failed to load 'f.template.json': /objects/0 (id 1, \"Hit Feedback\")/components/0/reactions/1/hittable: expected "
        "the "
        "name of a registered component type, found \"Statu\"."},
       {R"("poolSize": 0)",
-       "Failed to load 'f.template.json': /objects/0/components/0/poolSize: expected a number of "
+       "Failed to load 'f.template.json': /objects/0 (id 1, \"Hit Feedback\")/components/0/poolSize: expected a number of "
        "bursts from 1 to 64, found 0."},
   };
   for (const Case& c : cases) {

@@ -59,6 +59,7 @@ class FlowTest : public LevelTesting::LevelTest {
   }
   static void ResetFlowStatics() {
     MoneyManager::ResetForTests();
+    G::LevelCompletedUI::ResetForTests();
     G::States::ResetForTests();
     MenuManager::ResetForTests();
     G::TutorialMenu::ResetForTests();

@@ -115,6 +115,53 @@ TEST_F(LevelFlow, AClaimShowsALoadedInterstitialWhenTheLevelAllowsItAndTheNextLe
   }
 }
 
+// After an interstitial, the next claim shows none until two minutes of play have passed,
+// however soon the simulated service has another one loaded.
+TEST_F(LevelFlow, InterstitialsAreAtLeastTwoMinutesOfPlayApart) {
+  namespace Ops = Talvo::Hestor::Common::Ops;
+  struct Case {
+    double secondsBetweenClaims;
+    bool secondShown;
+  };
+  for (const Case& c : {Case{60, false}, Case{119, false}, Case{121, true}}) {
+    SCOPED_TRACE(std::to_string(c.secondsBetweenClaims) + " s between claims");
+    store().DeleteAll();
+    Talvo::Hestor::Common::InterfaceBus::InterfaceBusResets::ResetAllForTests();
+    Restart();
+    money = &Platform::SceneObject::Create("HUD").AddComponent<MoneyManager>();
+    loader().LoadFirstLevel();
+    ResetFlowStatics();
+    shell = BuildShell();
+    Frame();
+    Platform::SceneObject& screen = Platform::SceneObject::Create("Interstitial Screen");
+    Ops::FakeInterstitialAd& interstitial = screen.AddComponent<Ops::FakeInterstitialAd>();
+    interstitial.countdownText = &Platform::SceneObject::Create("Countdown", &screen.transform())
+                                      .AddComponent<Platform::Text>();
+    screen.SetActive(false);
+    Ops::TalvoAds& ads = Platform::SceneObject::Create("Ops").AddComponent<Ops::TalvoAds>();
+    ads.fakeInterstitialAd = &interstitial;
+    for (int i = 0; i < database().LevelCount(); ++i)
+      database().Item(i).SetLevelAdRelation(
+          Talvo::Hestor::Common::LevelManagement::Levels::LevelAdRelation::Default);
+
+    shell.start->Press();
+    EndGame();
+    Frame(16 * 60);
+    shell.claim->Press();
+    ASSERT_TRUE(screen.activeSelf()) << "the first claim shows the loaded ad";
+    Frame(static_cast<int>(c.secondsBetweenClaims * 60));
+    ASSERT_FALSE(screen.activeSelf()) << "the first ad has closed";
+    ASSERT_GE(ads.GetNumberOfAds(G::LevelCompletedUI::kInterstitialAdType), 1) << "another is loaded";
+    Platform::DestroyImmediate(*shell.root);
+    shell = BuildShell();
+    Frame();
+    shell.start->Press();
+    EndGame();
+    shell.claim->Press();
+    EXPECT_EQ(screen.activeSelf(), c.secondShown);
+  }
+}
+
 TEST_F(LevelFlow, APanelEnabledOnlyAtTheEndPaysTheBaseReward) {
   Boot();
   Platform::SceneObject& hud = Platform::SceneObject::Create("HUD");

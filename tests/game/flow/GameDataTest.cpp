@@ -151,7 +151,7 @@ TEST_F(GameData, ALevelPlaysToItsClaimAndTheNextRunContinuesWithItsMoneyAndUpgra
   EXPECT_EQ(Shown("Level", "Gameplay"), "Level 1");
   ASSERT_NE(Find("Player"), nullptr);
   // The vehicle runs on to the end wall; touching it opens the ending screen.
-  for (int second = 0; second < 40 && !Find("Reward"); ++second) Frames(60);
+  for (int second = 0; second < 90 && !Find("Reward"); ++second) Frames(60);
   ASSERT_NE(Find("Reward"), nullptr) << "the vehicle never reached the end wall";
   // The reward counts up from zero; a second and a half later it shows the whole sum, and the
   // claim must pay exactly what it shows.

@@ -8,6 +8,8 @@
 
 #include "game/publisher/MaterialOffsetMover.h"
 #include "game/publisher/PomelSDK.h"
+#include "ops/Analytics/Events/LevelCompleteAnalyticsEvent.h"
+#include "ops/Analytics/Events/LevelStartAnalyticsEvent.h"
 #include "platform/publisher/LoggingPublisher.h"
 #include "platform/publisher/Publisher.h"
 #include "platform/render/Material.h"
@@ -62,6 +64,40 @@ TEST_F(PublisherBridge, FirstLevelIsReportedAsZeroWhileTheLabelReadsLevelOne) {
   Frame();
   shell.start->Press();
   EXPECT_EQ(Calls().back(), "LevelStarted level=1 parameters={}");
+}
+
+// The game reports straight to the publisher; the framework's analytics events would put
+// the relay's overlay text over the level title, so the bridge must not emit them.
+struct AnalyticsEvents {
+  int count = 0;
+  void OnStart(Platform::Object*, const Talvo::Hestor::Common::Ops::LevelStartAnalyticsEvent&) {
+    ++count;
+  }
+  void OnComplete(Platform::Object*,
+                  const Talvo::Hestor::Common::Ops::LevelCompleteAnalyticsEvent&) {
+    ++count;
+  }
+};
+
+TEST_F(PublisherBridge, ReportsWithoutEmittingTheFrameworksAnalyticsEvents) {
+  namespace EB = Talvo::Hestor::Common::EventBus;
+  using Talvo::Hestor::Common::Ops::LevelCompleteAnalyticsEvent;
+  using Talvo::Hestor::Common::Ops::LevelStartAnalyticsEvent;
+  StartGame();
+  AnalyticsEvents seen;
+  EB::EventBus<LevelStartAnalyticsEvent>::AddListener({&seen, &AnalyticsEvents::OnStart});
+  EB::EventBus<LevelCompleteAnalyticsEvent>::AddListener({&seen, &AnalyticsEvents::OnComplete});
+  Platform::SceneObject::Create("Publisher").AddComponent<PomelSDK>();
+  Frame();
+  shell.start->Press();
+  Frame();
+  EndGame();
+  shell.claim->Press();
+  Frame();
+  EB::EventBus<LevelStartAnalyticsEvent>::RemoveListener({&seen, &AnalyticsEvents::OnStart});
+  EB::EventBus<LevelCompleteAnalyticsEvent>::RemoveListener({&seen, &AnalyticsEvents::OnComplete});
+  EXPECT_EQ(Calls().back(), "LevelCompleted level=0 parameters={}");
+  EXPECT_EQ(seen.count, 0);
 }
 
 TEST_F(PublisherBridge, AdFailuresAreLoggedUnchangedOnlyWhileTheBridgeIsEnabled) {

@@ -55,8 +55,8 @@ TEST_F(TargetsDataTest, TestTrackBreaksItsTargetsAndEndsAtTheWall) {
   Load("scenes/test_targets.scene.json");
   auto walls = runtime().FindObjectsOfType<GameEndManager>();
   ASSERT_EQ(walls.size(), 1u);
-  const size_t built = walls[0]->sceneObject().GetComponentsInChildren<GameEndObject>().size();
-  EXPECT_EQ(built, 30u);
+  const int32_t built = walls[0]->BricksStanding();
+  EXPECT_EQ(built, 30);
   ASSERT_EQ(runtime().FindObjectsOfType<Statue>().size(), 1u);
   EXPECT_GE(runtime().FindObjectsOfType<Statue>()[0]->bricks.size(), 40u);
   ASSERT_EQ(runtime().FindObjectsOfType<Tower>().size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(TargetsDataTest, TestTrackBreaksItsTargetsAndEndsAtTheWall) {
   EXPECT_TRUE(runtime().FindObjectsOfType<Statue>().empty());
   EXPECT_TRUE(runtime().FindObjectsOfType<Tower>().empty());
   EXPECT_EQ(std::count(recorder->collapses.begin(), recorder->collapses.end(), "Statue"), 1);
-  EXPECT_LT(walls[0]->sceneObject().GetComponentsInChildren<GameEndObject>().size(), built);
+  EXPECT_LT(walls[0]->BricksStanding(), built);
   EXPECT_GT(std::count(recorder->collapses.begin(), recorder->collapses.end(), "Wall"), 0);
   EXPECT_GT(mixer().PlayCount("statue_collapse"), 0u);
   EXPECT_GT(mixer().PlayCount("wall_collapse"), 0u);
