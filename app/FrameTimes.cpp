@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace App {
 
@@ -31,6 +32,18 @@ double FrameTimes::Quantile(double q) const {
                                : std::min(static_cast<double>(i + 1) * kBucketSeconds, longest_);
   }
   return longest_;
+}
+
+std::string PresentedFramesReport(const FrameTimes& times) {
+  const double wall = times.sum();
+  char line[256];
+  std::snprintf(line, sizeof(line),
+                "presented frames: %zu in %.3f s of wall time, %.1f per second; frame time mean "
+                "%.2f ms, median %.2f ms, p90 %.2f ms, p99 %.2f ms, longest %.2f ms\n",
+                times.count(), wall, wall > 0 ? static_cast<double>(times.count()) / wall : 0.0,
+                1000 * times.mean(), 1000 * times.Quantile(0.5), 1000 * times.Quantile(0.9),
+                1000 * times.Quantile(0.99), 1000 * times.longest());
+  return line;
 }
 
 }  // namespace App

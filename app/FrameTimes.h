@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace App {
@@ -18,6 +19,7 @@ class FrameTimes {
 
   void Add(double seconds);
   size_t count() const { return count_; }
+  double sum() const { return sum_; }
   double mean() const { return count_ ? sum_ / static_cast<double>(count_) : 0; }
   double longest() const { return longest_; }
   // The step at rank floor(count × q) of the sorted steps, rounded up to its bucket's end
@@ -30,5 +32,9 @@ class FrameTimes {
   double sum_ = 0;
   double longest_ = 0;
 };
+
+// One line on the frames a window or off-screen run presented, `times` holding the wall
+// time of each: how many, in how long, frames per wall second and the spread of their times.
+std::string PresentedFramesReport(const FrameTimes& times);
 
 }  // namespace App

@@ -27,6 +27,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
+#include "app/FrameTimes.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
 #include "app/ResidentMemory.h"
@@ -123,7 +124,11 @@ std::unique_ptr<Platform::WindowHost> OpenWindow(const Options& options, Platfor
 // when the screenshot asked for could not be saved.
 bool RunInWindow(Platform::WindowHost& host, const Options& options) {
   using namespace Platform;
+  FrameTimes presented;
+  host.SetPresentedCallback([&presented](double seconds) { presented.Add(seconds); });
   host.Run({options.frames, options.seconds});
+  host.SetPresentedCallback(nullptr);
+  std::fputs(PresentedFramesReport(presented).c_str(), stdout);
   char line[160];
   std::snprintf(
       line, sizeof(line),

@@ -136,6 +136,10 @@ void WindowHost::SetSaveCallback(std::function<void()> save) {
   save_ = std::move(save);
 }
 
+void WindowHost::SetPresentedCallback(std::function<void(double seconds)> presented) {
+  presented_ = std::move(presented);
+}
+
 void WindowHost::SetPeriodicScreenshots(double seconds, std::string directory) {
   shotEvery_ = seconds;
   shotDirectory_ = std::move(directory);
@@ -196,12 +200,14 @@ void WindowHost::Pace(double frameStart) {
 uint64_t WindowHost::Run(const RunLimits& limits) {
   uint64_t frames = 0;
   double nextShot = 0;
+  double lastPresent = Seconds(Clock::now());
   while (true) {
     if (limits.frames && frames >= *limits.frames) break;
     if (limits.seconds && runtime_.time().unscaledTime >= *limits.seconds - 1e-9) break;
     if (!PumpEvents() || Application::quitRequested() || runtime_.hasQuit()) break;
     if (session_->paused()) {
       SDL_WaitEventTimeout(nullptr, 200);  // sleep until the app comes back
+      lastPresent = Seconds(Clock::now());  // the time away is no frame's
       continue;
     }
     if (contextLost_) {
@@ -231,7 +237,14 @@ uint64_t WindowHost::Run(const RunLimits& limits) {
       nextShot += shotEvery_;
     }
     SDL_GL_SwapWindow(window_);
+    // However fast the loop may go, it waits for the driver: an off-screen swap never
+    // blocks, and a driver left to queue frames would run the game clock far ahead of
+    // what is drawn. The first frame is waited for in full, for the start-up figure.
+    renderer_->FramePresented(firstPresentMs_ == 0);
     if (firstPresentMs_ == 0) firstPresentMs_ = MillisecondsSince(kProcessStart);
+    const double presentedAt = Seconds(Clock::now());
+    if (presented_) presented_(presentedAt - lastPresent);
+    lastPresent = presentedAt;
     Pace(frameStart);
   }
   return frames;

@@ -33,7 +33,7 @@ struct WindowOptions {
   // Opens the SDL audio device and installs the SDL mixer (never in off-screen runs).
   bool audio = true;
   // Frames per second the loop is held to, whatever the target frame rate says; 0 lets it
-  // run as fast as it can (benchmarks). Unset: the target frame rate, or, where the game
+  // run as fast as the GPU finishes frames (benchmarks). Unset: the target frame rate, or, where the game
   // leaves pacing to vsync, the display's refresh rate (60 off-screen or when unknown),
   // because a swap under Xvfb or off-screen never waits for a vertical blank.
   std::optional<int> fps;
@@ -57,6 +57,11 @@ class WindowHost {
   void SetSaveCallback(std::function<void()> save);
   // Screenshots during the run: one every `seconds` of frame-loop time into `directory`.
   void SetPeriodicScreenshots(double seconds, std::string directory);
+
+  // Called after each frame the loop presents with the wall seconds since the one before
+  // (the first frame: since the loop started). A frame counts as presented once the GPU is
+  // through the frame before it, so these add up to the wall time of the loop.
+  void SetPresentedCallback(std::function<void(double seconds)> presented);
 
   // Runs frames until a limit is reached, the window is closed or the app quits;
   // returns the number of frames run.
@@ -89,6 +94,7 @@ class WindowHost {
   std::unique_ptr<HostSession> session_;
   SdlEventTranslator translator_;
   std::function<void()> save_;
+  std::function<void(double)> presented_;
   Mixer* mixer_ = nullptr;  // owned by the audio system
   double shotEvery_ = 0;
   std::string shotDirectory_;

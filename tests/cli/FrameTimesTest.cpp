@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/FrameTimes.h"
@@ -59,6 +60,20 @@ TEST(FrameTimesTest, MeanAndQuantilesMatchTheSortedStepsWithinABucket) {
     }
   }
   EXPECT_EQ(App::FrameTimes().Quantile(0.99), 0);
+}
+
+// Frames per wall second come from the frames' own times, so a run whose frames were
+// queued faster than they were drawn cannot report more than were shown.
+TEST(FrameTimesTest, PresentedFramesReportCountsFramesPerWallSecondOfTheirTimes) {
+  App::FrameTimes times;
+  for (int i = 0; i < 90; ++i) times.Add(0.001);
+  for (int i = 0; i < 10; ++i) times.Add(0.010);
+  const std::string line = App::PresentedFramesReport(times);
+  EXPECT_NE(line.find("100 in 0.190 s of wall time, 526.3 per second"), std::string::npos) << line;
+  EXPECT_NE(line.find("median 1.0"), std::string::npos) << line;
+  EXPECT_NE(line.find("p99 10.00 ms, longest 10.00 ms"), std::string::npos) << line;
+  EXPECT_NE(App::PresentedFramesReport({}).find("0 in 0.000 s of wall time, 0.0 per second"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // label, UI drawn over the 3D scene, and the same picture after the context is rebuilt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/host/WindowHost.h"
@@ -220,6 +222,81 @@ TEST_F(OffscreenRender, FogIsPerPixelAndTheSkyGradesFromHorizonToZenith) {
   Pixel background = At(10, 950);
   EXPECT_TRUE(background.r < 40 && background.b < 40)
       << "no environment, no sky: the camera's colour";
+}
+
+// The sky and the fog as drawn match their formulas worked out here in double precision,
+// pixel by pixel up a column clear of the box and the label: the sky's gradient from the
+// ray through each pixel, the floor's fog from the true distance to the point it shows.
+// A cheaper precision or an interpolation that bends the ray shows here.
+TEST_F(OffscreenRender, SkyAndFogMatchTheirFormulasWithinTwoLevels) {
+  for (MeshRenderer* r : runtime().FindObjectsOfType<MeshRenderer>())
+    if (r->sceneObject().name() == "Ground") r->sceneObject().SetActive(false);
+  auto& floor = SceneObject::Create("Floor");
+  floor.transform().SetPosition({0, -0.8f, 0});
+  floor.transform().SetLocalScale({400, 0.1f, 400});
+  floor.AddComponent<MeshRenderer>(PrimitiveType::Box).material().color({0.5f, 0.5f, 0.5f});
+  auto& env = SceneObject::Create("Environment").AddComponent<Environment>();
+  env.skyHorizonColor = {1, 0.3f, 0.8f, 1};
+  env.skyZenithColor = {0, 0.2f, 1, 1};
+  env.fogStart = 8;
+  env.fogEnd = 40;
+  host->Run({1, std::nullopt});
+
+  RenderWorld& world = RenderWorld::Of(runtime());
+  const RenderSettings rs = world.EffectiveSettings();
+  Camera& camera = *world.mainCamera();
+  const int w = Screen::width(), h = Screen::height();
+  const glm::dmat4 inverse = glm::inverse(
+      glm::dmat4(camera.ProjectionMatrix(static_cast<float>(w) / static_cast<float>(h)) *
+                 camera.worldToCameraMatrix()));
+  const glm::dvec3 eye(camera.transform().position());
+  auto unproject = [&](double x, double y, double z) {
+    glm::dvec4 p = inverse * glm::dvec4(x, y, z, 1);
+    return glm::dvec3(p) / p.w;
+  };
+  auto mix = [](const Color& a, const Color& b, double t) {
+    return glm::dvec3(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t);
+  };
+  std::vector<uint8_t> rgba;
+  int fw = 0, fh = 0;
+  ASSERT_TRUE(host->renderer().ReadPixels(rgba, fw, fh));
+  auto pixel = [&](int px, int py) {  // origin bottom-left
+    size_t i =
+        (static_cast<size_t>(fh - 1 - py) * static_cast<size_t>(fw) + static_cast<size_t>(px)) * 4;
+    return Pixel{rgba[i], rgba[i + 1], rgba[i + 2]};
+  };
+  const int x = 20;
+  const Pixel lit = pixel(x, 2);  // the floor a few units away, nearer than the fog's start
+  const double floorTop = -0.75;
+  int skyRows = 0, fogRows = 0;
+  for (int y = 2; y < h; y += 7) {
+    const double nx = (x + 0.5) / w * 2 - 1, ny = (y + 0.5) / h * 2 - 1;
+    const glm::dvec3 from = unproject(nx, ny, -1), ray = unproject(nx, ny, 1) - from;
+    glm::dvec3 expected;
+    if (ray.y < 0) {
+      const glm::dvec3 point = from + ray * ((floorTop - from.y) / ray.y);
+      const double d = glm::length(point - eye);
+      if (std::abs(point.z) > 190) continue;  // near the floor's far edge
+      const double visible = std::clamp((rs.fogEnd - d) / (rs.fogEnd - rs.fogStart), 0.0, 1.0);
+      const Color litColor(lit.r / 255.0f, lit.g / 255.0f, lit.b / 255.0f);
+      expected = mix(rs.fogColor, litColor, visible);
+      fogRows += visible > 0.05 && visible < 0.95;
+    } else {
+      expected = mix(rs.skyHorizonColor, rs.skyZenithColor,
+                     std::sqrt(std::clamp(glm::normalize(ray).y, 0.0, 1.0)));
+      ++skyRows;
+    }
+    const Pixel got = pixel(x, y);
+    const int want[3] = {static_cast<int>(std::lround(expected.x * 255)),
+                         static_cast<int>(std::lround(expected.y * 255)),
+                         static_cast<int>(std::lround(expected.z * 255))};
+    EXPECT_TRUE(std::abs(got.r - want[0]) <= 2 && std::abs(got.g - want[1]) <= 2 &&
+                std::abs(got.b - want[2]) <= 2)
+        << "row " << y << ": drawn " << got.r << "," << got.g << "," << got.b << ", expected "
+        << want[0] << "," << want[1] << "," << want[2];
+  }
+  EXPECT_GT(skyRows, 10);
+  EXPECT_GT(fogRows, 5) << "the column crosses the fog's ramp";
 }
 
 }  // namespace

@@ -80,7 +80,10 @@ namespace Platform {
   X(void, VertexAttribDivisor, (GLuint index, GLuint divisor))                               \
   X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count))                             \
   X(void, DrawElementsInstanced,                                                             \
-    (GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances))
+    (GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances))       \
+  X(GLsync, FenceSync, (GLenum condition, GLbitfield flags))                                 \
+  X(GLenum, ClientWaitSync, (GLsync sync, GLbitfield flags, GLuint64 timeout))               \
+  X(void, DeleteSync, (GLsync sync))
 
 struct GlApi {
 #define VR_GL_DECLARE(ret, name, params) ret(APIENTRY* name) params = nullptr;

@@ -192,6 +192,7 @@ void GlRenderer::ForgetGpuResources() {
   meshPrograms_[0] = meshPrograms_[1] = 0;
   spriteProgram_ = atlasTexture_ = stripeTexture_ = spriteVao_ = spriteVbo_ = 0;
   skyProgram_ = skyVao_ = 0;
+  previousFrame_ = nullptr;
 }
 
 void GlRenderer::ReleaseGpuResources() {
@@ -212,6 +213,7 @@ void GlRenderer::ReleaseGpuResources() {
   gl_.DeleteTextures(2, textures);
   if (spriteVao_) gl_.DeleteVertexArrays(1, &spriteVao_);
   if (spriteVbo_) gl_.DeleteBuffers(1, &spriteVbo_);
+  if (previousFrame_) gl_.DeleteSync(previousFrame_);
   ForgetGpuResources();
 }
 
@@ -478,11 +480,12 @@ void GlRenderer::Render(const RenderWorld& world) {
   if (!spriteProgram_) return;
   const FrameView view = BeginFrame(world);
   if (view.camera) {
-    if (view.settings.sky) DrawSky(view);
     GatherInstances(world, view);
     SortForDrawing(opaque_, transparent_);
     SetMeshUniforms(world, view);
     DrawOpaque();
+    // Behind the opaque meshes, in front of nothing: only the pixels they left uncovered.
+    if (view.settings.sky) DrawSky(view);
     DrawTransparent();
     DrawWorldSprites(world, view);
   }
@@ -524,7 +527,9 @@ void GlRenderer::DrawSky(const FrameView& view) {
   gl_.UniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
   gl_.Uniform3fv(sky_.horizon, 1, horizon);
   gl_.Uniform3fv(sky_.zenith, 1, zenith);
-  gl_.Disable(GL_DEPTH_TEST);
+  // At the far plane with depth testing on: the cleared depth passes, any mesh fails.
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
   gl_.Disable(GL_CULL_FACE);
   gl_.Disable(GL_BLEND);
   gl_.DepthMask(GL_FALSE);
@@ -532,6 +537,7 @@ void GlRenderer::DrawSky(const FrameView& view) {
   gl_.DrawArrays(GL_TRIANGLES, 0, 3);
   gl_.DepthMask(GL_TRUE);
   ++stats_.drawCalls;
+  boundMeshProgram_ = -1;
 }
 
 void GlRenderer::GatherInstances(const RenderWorld& world, const FrameView& view) {
@@ -631,6 +637,7 @@ void GlRenderer::DrawOpaque() {
 }
 
 void GlRenderer::DrawTransparent() {
+  gl_.Enable(GL_CULL_FACE);  // the sky turned it off
   gl_.Enable(GL_BLEND);
   gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
@@ -808,6 +815,23 @@ void GlRenderer::AddQuad(std::vector<SpriteVertex>& out, Vector3 a, Vector3 b, V
                              {c.x, c.y, c.z, uv1.x, uv1.y, k.r, k.g, k.b, k.a},
                              {d.x, d.y, d.z, uv0.x, uv1.y, k.r, k.g, k.b, k.a}};
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
+}
+
+void GlRenderer::FramePresented(bool thisOneToo) {
+  if (!spriteProgram_) return;
+  if (previousFrame_) {
+    // Flushes what is queued and blocks until the GPU is through it; a second is far
+    // beyond any frame, and a lost context reports failure at once.
+    gl_.ClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000);
+    gl_.DeleteSync(previousFrame_);
+    previousFrame_ = nullptr;
+  }
+  if (thisOneToo) {
+    gl_.Finish();
+    return;
+  }
+  previousFrame_ = gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  gl_.Flush();
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

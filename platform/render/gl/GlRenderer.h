@@ -53,6 +53,12 @@ class GlRenderer final : public Renderer {
   // Builds the shaders and textures again in the (new) current context.
   bool RecreateGpuResources(GlApi::ProcLoader loader, std::string* error);
 
+  // Called once the frame just drawn has been handed to the display: waits until the GPU
+  // has finished the frame before it, so that the frame loop runs at most one frame ahead
+  // of the driver and the time between frames is the time they take to be shown. With
+  // `thisOneToo` it waits for this frame as well (the first frame, a figure taken at once).
+  void FramePresented(bool thisOneToo = false);
+
   // The frame drawn last, as RGBA rows from top to bottom; call before presenting.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   // Writes the frame drawn last as a PNG.
@@ -134,6 +140,7 @@ class GlRenderer final : public Renderer {
   std::vector<SpriteVertex> sprites_;
   std::vector<GlyphQuad> glyphs_;
   int boundMeshProgram_ = -1;
+  GLsync previousFrame_ = nullptr;  // signalled when the GPU is through the last frame
 };
 
 }  // namespace Platform

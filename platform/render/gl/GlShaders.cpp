@@ -113,35 +113,38 @@ void main() { outColor = vec4(mix(uFogColor.rgb, vShaded.rgb, Visibility()), vSh
 #endif
 )";
 
-// The sky: one triangle over the whole screen at the far plane. Each pixel turns its
-// screen point back into a world direction, so the horizon stays level and in place
-// whatever the camera's tilt; below the horizon the sky keeps the horizon colour, which
-// is also the fog's.
+// The sky: one triangle over the whole screen at the far plane, drawn after the opaque
+// meshes so that the depth test skips every pixel they cover. Each pixel's world direction
+// is the ray from the near to the far plane through it; for a perspective (or orthographic)
+// camera that ray is an affine function of the screen point, so it is worked out at the
+// three corners and interpolated exactly, leaving a normalise and a square root per pixel.
+// The horizon stays level and in place whatever the camera's tilt; below it the sky keeps
+// the horizon colour, which is also the fog's.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+
+out vec3 vRay;
 
 void main() {
   vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-  vNdc = p;
+  vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-uniform mat4 uInverseViewProjection;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 
-in vec2 vNdc;
+in vec3 vRay;
 out vec4 outColor;
 
 void main() {
-  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   // A square root keeps a band of pale sky near the horizon and reaches the zenith colour
   // well before straight up.
-  float t = sqrt(clamp(dir.y, 0.0, 1.0));
+  float t = sqrt(clamp(normalize(vRay).y, 0.0, 1.0));
   outColor = vec4(mix(uHorizon, uZenith, t), 1.0);
 }
 )";
