@@ -207,6 +207,19 @@ const OptionRow kOptions[] = {
        o.monkeySeed = static_cast<uint32_t>(n);
        return std::string();
      }},
+    {"--watch", nullptr, Takes::Nothing, nullptr, nullptr,
+     "development builds: when a data file under assets/ changes,\n"
+     "check it and reload the running level (errors are shown and\n"
+     "play goes on with the old data)",
+     [](Options& o, const std::string&) { o.watch = true; return std::string(); }},
+    {"--balance", nullptr, Takes::Text, "FILE.json", "a file to write the figures to",
+     "with --autoplay: write per-level figures (time, coins,\n"
+     "gates, bricks, money, upgrades) to FILE.json",
+     [](Options& o, const std::string& v) {
+       if (!EndsWith(v, ".json")) return "--balance expects a path ending in .json" + Got(v);
+       o.balancePath = v;
+       return std::string();
+     }},
     {"--report", nullptr, Takes::Nothing, nullptr, nullptr,
      "with --autoplay: print the resident memory at level 1 and every\n"
      "50 levels, and a summary line: levels per second (wall clock)\n"
@@ -231,6 +244,7 @@ std::string Synopsis(const OptionRow& row) {
 // message, else empty. `given` holds the flags on the command line.
 std::string CheckCombinations(Options& o, const std::set<std::string>& given) {
   if (o.report && !o.autoplay) return "--report only goes with --autoplay";
+  if (o.balancePath && !o.autoplay) return "--balance only goes with --autoplay";
   if (o.monkeySeed && !o.frames && !o.seconds)
     return "--monkey needs --seconds S or --frames N to end the run";
   if (o.monkeySeed && o.replayPath)

@@ -279,7 +279,7 @@ int RunGame(const Options& options) {
   Runtime& runtime = *setup.runtime;
   const SceneFailureWatch sceneFailure(runtime, options.headless);
   Options runOptions = options;
-  RunContext run{options, runOptions, runtime, nullptr, setup.seed};
+  RunContext run{options, runOptions, *setup.assets, assetsRoot, runtime, nullptr, setup.seed};
   for (const auto& driver : drivers) driver->BeforeEvents(run);
   EventSystem events(runtime);
   run.events = &events;

@@ -12,6 +12,7 @@ const RunDriverFactory kDrivers[] = {
     MakeReplayDriver,
     MakeRecordDriver,
     MakeMonkeyDriver,
+    MakeWatchDriver,
 };
 
 }  // namespace

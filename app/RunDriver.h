@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/CommandLine.h"
 
 namespace Platform {
+class AssetDatabase;
 class EventSystem;
 class Runtime;
 }  // namespace Platform
@@ -24,6 +26,8 @@ namespace App {
 struct RunContext {
   const Options& options;         // as given
   Options& run;                   // what the frame loop goes by (a replay sets its end)
+  Platform::AssetDatabase& assets;
+  const std::filesystem::path& assetsRoot;
   Platform::Runtime& runtime;
   Platform::EventSystem* events;  // null until the event system is made
   int32_t seed;                   // the seed the run uses
@@ -68,6 +72,7 @@ std::unique_ptr<RunDriver> MakeAutoplayDriver(const Options& options, std::strin
 std::unique_ptr<RunDriver> MakeReplayDriver(const Options& options, std::string* error);
 std::unique_ptr<RunDriver> MakeRecordDriver(const Options& options, std::string* error);
 std::unique_ptr<RunDriver> MakeMonkeyDriver(const Options& options, std::string* error);
+std::unique_ptr<RunDriver> MakeWatchDriver(const Options& options, std::string* error);
 
 // Every driver the options ask for, in the list's order; false, with the reason in `error`,
 // when one of them cannot be made.
