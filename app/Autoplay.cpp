@@ -63,7 +63,7 @@ bool AdShowing() {
 float HalfWidth(const Platform::Component& c, float fallback) {
   const auto* box = c.sceneObject().GetComponent<Platform::BoxCollider>();
   if (!box || !box->enabled()) return fallback;
-  return std::abs(box->size.x * c.transform().lossyScale().x) * 0.5f;
+  return std::abs(box->size().x * c.transform().lossyScale().x) * 0.5f;
 }
 
 bool ColliderOn(const Platform::Component& c) {
