@@ -237,6 +237,22 @@ void AssetDatabase::RememberFailure(const std::string& path, size_t cause) {
   entries_[path] = std::move(entry);
 }
 
+void AssetDatabase::ForgetTemplates() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& entry = *it->second;
+    const bool keep = entry.state == Entry::State::Loaded && entry.asset;
+    if (keep) {
+      ++it;
+      continue;
+    }
+    if (entry.templ) retired_.push_back(std::move(it->second));
+    it = entries_.erase(it);
+  }
+  checkedFiles_.clear();
+  indexed_ = false;
+  resources_.clear();
+}
+
 void AssetDatabase::ClearErrors() {
   errors_.clear();
   for (auto& [path, entry] : entries_) entry->cause = FileContext::kNoError;
