@@ -42,6 +42,11 @@ std::map<std::string, AssetWatch::Stamp> AssetWatch::Scan() const {
   std::error_code ec;
   for (fs::recursive_directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& path = it->path();
+    if (path.filename().string().rfind('.', 0) == 0) {  // editor folders (.vscode) are no data
+      std::error_code dirError;
+      if (it->is_directory(dirError)) it.disable_recursion_pending();
+      continue;
+    }
     std::error_code fileError;  // a file that vanishes mid-scan is simply not listed
     if (path.extension() != ".json" || !it->is_regular_file(fileError)) continue;
     Stamp stamp;

@@ -635,8 +635,9 @@ size_t AssetDatabase::CheckEverything() {
       continue;
     }
     const bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-    // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game data.
-    const bool toolInput = path.rfind("audio/", 0) == 0;
+    // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game
+    // data; folders named with a leading dot (.vscode/) hold editor settings and schemas.
+    const bool toolInput = path.rfind("audio/", 0) == 0 || path.rfind('.', 0) == 0;
     if (KindOfAssetPath(path) == AssetKind::Other && (!json || toolInput)) continue;
     ++checked;
     Check(path);
