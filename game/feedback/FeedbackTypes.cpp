@@ -8,6 +8,7 @@
 #include "game/feedback/MusicPlayer.h"
 #include "game/feedback/PauseMenu.h"
 #include "game/feedback/RewardCountUp.h"
+#include "game/feedback/SteerHint.h"
 #include "platform/assets/TypeRegistry.h"
 
 namespace Talvo::Game {
@@ -17,6 +18,7 @@ void RegisterFeedbackTypes() {
   Platform::RegisterType<CollapseShake>();
   Platform::RegisterType<CoinFlight>();
   Platform::RegisterType<RewardCountUp>();
+  Platform::RegisterType<SteerHint>();
   Platform::RegisterType<MusicPlayer>();
   Platform::RegisterType<PauseMenu>();
   Platform::RegisterType<HapticPulse>();
