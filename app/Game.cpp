@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AssetWatch.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameTimes.h"
@@ -285,6 +286,15 @@ int RunGame(const Options& options) {
     recorder->Attach(events, runtime);
   }
   if (options.monkeySeed) monkey = std::make_unique<Monkey>(runtime, events, *options.monkeySeed);
+  // The live edit loop is for the studio's builds only.
+  std::unique_ptr<AssetWatch> watch;
+  if (options.watch) {
+    if (!Application::isDevelopmentBuild()) {
+      std::fprintf(stderr, "volleyrun: --watch is only in development builds.\n");
+      return 2;
+    }
+    watch = std::make_unique<AssetWatch>(runtime, assets, assetsRoot);
+  }
   // A replay stops where its recording ended, unless told otherwise.
   if (replayPlayer && !options.frames && !options.seconds && replayPlayer->recording().end)
     runOptions.frames = replayPlayer->recording().end->first;
