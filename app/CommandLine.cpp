@@ -44,6 +44,7 @@ std::string UsageText() {
          "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
          "                 [--autoplay | --autoplay-no-steer [--levels N]]\n"
          "                 [--record FILE | --replay FILE [--window]] [--monkey SEED] [--report]\n"
+         "                 [--watch] [--balance FILE.json]\n"
          "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
          "  --offscreen     render without a display (SDL's off-screen driver)\n"
          "  --frames N      stop after N frames\n"
@@ -77,6 +78,11 @@ std::string UsageText() {
          "                  differs from the recording's\n"
          "  --monkey SEED   random taps, drags, touches, keys, pauses and corner gestures\n"
          "                  through the host's event path; needs --seconds or --frames\n"
+         "  --watch         development builds: when a data file under assets/ changes,\n"
+         "                  check it and reload the running level (errors are shown and\n"
+         "                  play goes on with the old data)\n"
+         "  --balance FILE.json  with --autoplay: write per-level figures (time, coins,\n"
+         "                  gates, bricks, money, upgrades) to FILE.json\n"
          "  --report        with --autoplay: print the resident memory at level 1 and every\n"
          "                  50 levels, and a summary line: levels per second (wall clock)\n"
          "                  and the memory at level 50 against the last level's\n";
@@ -197,6 +203,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       r.options.monkeySeed = static_cast<uint32_t>(n);
     } else if (a == "--report") {
       r.options.report = true;
+    } else if (a == "--watch") {
+      r.options.watch = true;
+    } else if (a == "--balance") {
+      if (!value(v) || v.empty()) return fail("--balance needs a file to write the figures to");
+      if (!EndsWith(v, ".json"))
+        return fail("--balance expects a path ending in .json, got '" + v + "'");
+      r.options.balancePath = v;
     } else if (a == "--window") {
       r.options.window = true;
     } else if (a == "--out") {
@@ -207,6 +220,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (r.options.report && !r.options.autoplay) return fail("--report only goes with --autoplay");
+  if (r.options.balancePath && !r.options.autoplay)
+    return fail("--balance only goes with --autoplay");
   if (r.options.monkeySeed && !r.options.frames && !r.options.seconds)
     return fail("--monkey needs --seconds S or --frames N to end the run");
   if (r.options.monkeySeed && r.options.replayPath)

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AssetWatch.h"
 #include "app/Autoplay.h"
 #include "app/DemoScene.h"
 #include "app/FrameTimes.h"
@@ -285,6 +286,15 @@ int RunGame(const Options& options) {
     recorder->Attach(events, runtime);
   }
   if (options.monkeySeed) monkey = std::make_unique<Monkey>(runtime, events, *options.monkeySeed);
+  // The live edit loop is for the studio's builds only.
+  std::unique_ptr<AssetWatch> watch;
+  if (options.watch) {
+    if (!Application::isDevelopmentBuild()) {
+      std::fprintf(stderr, "volleyrun: --watch is only in development builds.\n");
+      return 2;
+    }
+    watch = std::make_unique<AssetWatch>(runtime, assets, assetsRoot);
+  }
   // A replay stops where its recording ended, unless told otherwise.
   if (replayPlayer && !options.frames && !options.seconds && replayPlayer->recording().end)
     runOptions.frames = replayPlayer->recording().end->first;
@@ -365,11 +375,12 @@ int RunGame(const Options& options) {
 #endif
   }
   runtime.Quit();
-  bool autoplayFailed = false;
+  bool autoplayFailed = false, autoplayStalled = false;
 #if VR_HAS_HOST
   if (autoplay) {
     std::fputs(autoplay->Report().c_str(), stdout);
     autoplayFailed = !autoplay->succeeded();
+    autoplayStalled = autoplay->stalled();
   }
   if (recorder) {
     std::string error;
@@ -402,7 +413,7 @@ int RunGame(const Options& options) {
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   runtime.scenes().loadFailed = nullptr;
-  if (!screenshotSaved || sceneFailure) return 1;
+  if (!screenshotSaved || sceneFailure || autoplayStalled) return 1;
   return options.strict && (errors > expectedErrors || autoplayFailed) ? 1 : 0;
 }
 

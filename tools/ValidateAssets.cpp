@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "tools/AssetCheck.h"
 #include "tools/AssetTypes.h"
+#include "tools/SchemaWriter.h"
 #include "tools/TypeTable.h"
 
 namespace {
@@ -42,9 +43,30 @@ int ListTypes() {
   return 0;
 }
 
+int Schemas(const std::filesystem::path& folder) {
+  Platform::Log::SetConsoleEnabled(false);
+  Platform::Runtime runtime;
+  Tools::RegisterAssetTypes();
+  std::string error;
+  if (!Tools::WriteSchemas(folder, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  std::printf("validate-assets: schemas written to '%s'.\n", folder.string().c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--schema") {
+    try {
+      return Schemas(argv[2]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Failed to write the schemas: %s.\n", e.what());
+      return 2;
+    }
+  }
   if (argc == 2 && std::string(argv[1]) == "--list-types") {
     try {
       return ListTypes();
@@ -57,7 +79,8 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: validate-assets ASSETS_FOLDER\n"
-        "       validate-assets --list-types   (the fields of every type data may name)\n");
+        "       validate-assets --list-types   (the fields of every type data may name)\n"
+        "       validate-assets --schema DIR   (JSON Schemas of the data files, for editors)\n");
     return 2;
   }
   try {

@@ -237,6 +237,22 @@ void AssetDatabase::RememberFailure(const std::string& path, size_t cause) {
   entries_[path] = std::move(entry);
 }
 
+void AssetDatabase::ForgetTemplates() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& entry = *it->second;
+    const bool keep = entry.state == Entry::State::Loaded && entry.asset;
+    if (keep) {
+      ++it;
+      continue;
+    }
+    if (entry.templ) retired_.push_back(std::move(it->second));
+    it = entries_.erase(it);
+  }
+  checkedFiles_.clear();
+  indexed_ = false;
+  resources_.clear();
+}
+
 void AssetDatabase::ClearErrors() {
   errors_.clear();
   for (auto& [path, entry] : entries_) entry->cause = FileContext::kNoError;
@@ -604,8 +620,9 @@ size_t AssetDatabase::CheckEverything() {
       continue;
     }
     const bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-    // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game data.
-    const bool toolInput = path.rfind("audio/", 0) == 0;
+    // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game
+    // data; folders named with a leading dot (.vscode/) hold editor settings and schemas.
+    const bool toolInput = path.rfind("audio/", 0) == 0 || path.rfind('.', 0) == 0;
     if (KindOfAssetPath(path) == AssetKind::Other && (!json || toolInput)) continue;
     ++checked;
     Check(path);

@@ -66,6 +66,11 @@ class AssetDatabase final : private ReferenceLoader {
   // only for links that leave the folder); returns how many data files it checked.
   size_t CheckEverything();
 
+  // For a live edit loop: every template is loaded from its file again when next asked
+  // for, and failures are forgotten. The templates loaded so far stay alive (what points at
+  // them keeps working with the old data) until the database goes; data assets stay.
+  void ForgetTemplates();
+
   const std::vector<LoadError>& errors() const { return errors_; }
   void ClearErrors();
 
@@ -117,6 +122,7 @@ class AssetDatabase final : private ReferenceLoader {
 
   std::unique_ptr<AssetSource> source_;
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> retired_;  // ForgetTemplates
   std::vector<std::string> building_;  // templates being built, outermost first
   std::vector<LoadError> errors_;
   int depth_ = 0;

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/ChildList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentCast.h"
 #include "platform/engine/Transform.h"
@@ -46,7 +47,7 @@ class SceneObject final : public Object {
   // The scene this object lives in; null while it is being built by Instantiate.
   Scene* scene() const { return scene_; }
   SceneObject* parent() const { return parent_; }
-  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  const ChildList& children() const { return children_; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
@@ -74,6 +75,7 @@ class SceneObject final : public Object {
   friend class Component;
   friend class Scene;
   friend class SceneManager;
+  friend class ChildList;
 
   explicit SceneObject(std::string name);
   Component& AttachComponent(std::unique_ptr<Component> component);
@@ -89,7 +91,8 @@ class SceneObject final : public Object {
   bool leaving_ = false;  // destruction asked for, due at the end of the frame
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  ChildList children_;
+  int32_t listSlot_ = -1;  // in the list that holds it (its parent's children or the roots)
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };
