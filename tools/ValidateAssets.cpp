@@ -35,11 +35,11 @@ int Run(const std::filesystem::path& root) {
   return errors == 0 ? 0 : 1;
 }
 
-int ListTypes() {
+int ListTypes(bool markdownBlocks) {
   Platform::Log::SetConsoleEnabled(false);
   Platform::Runtime runtime;
   Tools::RegisterAssetTypes();
-  std::fputs(Tools::ListTypes().c_str(), stdout);
+  std::fputs((markdownBlocks ? Tools::TypeDocBlocks() : Tools::ListTypes()).c_str(), stdout);
   return 0;
 }
 
@@ -67,9 +67,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (argc == 2 && std::string(argv[1]) == "--list-types") {
+  const bool markdown = argc == 3 && std::string(argv[2]) == "--markdown";
+  if ((argc == 2 || markdown) && std::string(argv[1]) == "--list-types") {
     try {
-      return ListTypes();
+      return ListTypes(markdown);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "Failed to list the types: %s.\n", e.what());
       return 2;
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: validate-assets ASSETS_FOLDER\n"
         "       validate-assets --list-types   (the fields of every type data may name)\n"
+        "       validate-assets --list-types --markdown   (the tables the docs carry)\n"
         "       validate-assets --schema DIR   (JSON Schemas of the data files, for editors)\n");
     return 2;
   }

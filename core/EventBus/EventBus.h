@@ -80,7 +80,10 @@ class EventBus {
     return name;
   }
 
-  // Appends, also when an equal listener is already there.
+  // Appends, also when an equal listener is already there. The bus keeps the target's
+  // address and method until RemoveListener: a component adds in OnEnable and removes in
+  // OnDisable; a destroyed engine object's listener is skipped, any other target must remove
+  // its listeners before it is freed.
   static void AddListener(const EventListener<TEvent>& listener) {
     core_.Add(listener.core(), &TypeName, &ResetForTests);
   }

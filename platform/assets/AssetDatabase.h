@@ -26,6 +26,9 @@ namespace Platform {
 
 class Scene;
 
+// Owns every asset it loads (data assets, templates, meshes) for its whole life: a pointer or
+// Ref to an asset stays good while the database lives, so it must outlive the runtime and
+// the scenes that use them.
 class AssetDatabase final : private ReferenceLoader {
  public:
   // The assets folder on disk.

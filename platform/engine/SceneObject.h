@@ -49,6 +49,8 @@ class SceneObject final : public Object {
   SceneObject* parent() const { return parent_; }
   const ChildList& children() const { return children_; }
 
+  // The scene object owns the new component; the reference is good for this call (keep a
+  // Ref<T> across frames). Its OnCreate and OnEnable run now when the object is active.
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
 
