@@ -1,6 +1,7 @@
 // Loading with a cache, transactions that drop everything a failed load made, and the
 // checks on paths and files that every loader shares.
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/DataLimits.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -217,6 +218,14 @@ AssetDatabase::ReadResult AssetDatabase::ReadDocument(const std::string& path, F
     }
     return ReadResult::Unreadable;
   }
+  if (text->size() > DataLimits::kFileBytes) {
+    errors_.push_back({path, "",
+                       "expected a data file of at most " +
+                           std::to_string(DataLimits::kFileBytes >> 20) + " MiB, found " +
+                           std::to_string(text->size()) + " bytes"});
+    failed_ = true;
+    return ReadResult::Invalid;
+  }
   JsonDocument::Error error;
   document = JsonDocument::Parse(std::move(*text), error);
   if (!document) {
@@ -224,6 +233,12 @@ AssetDatabase::ReadResult AssetDatabase::ReadDocument(const std::string& path, F
                        "expected valid JSON, found a syntax error at line " +
                            std::to_string(error.line) + ", column " + std::to_string(error.column) +
                            " (" + error.what + ")"});
+    failed_ = true;
+    return ReadResult::Invalid;
+  }
+  if (std::optional<LoadError> limit = CheckDataLimits(document->root(), path)) {
+    errors_.push_back(std::move(*limit));
+    document.reset();
     failed_ = true;
     return ReadResult::Invalid;
   }
