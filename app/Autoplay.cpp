@@ -244,6 +244,92 @@ void AutoplayBot::Steer() {
   events->Enqueue(Platform::InputEvent::Move(kSteerPointer, pointer_));
 }
 
+// Waiting for the START button (after a claim: the next level's), then a tap on it.
+void AutoplayBot::StepBeforeLevel(double now) {
+  using namespace Talvo::Game;
+  // An interstitial after a claim covers the screen until its countdown ends; a person
+  // waits for it, then lets the screen settle.
+  if (AdShowing()) {
+    phaseTime_ = now;
+    StillWaiting("the interstitial ad to close", kWaitLimitSeconds);
+    return;
+  }
+  TutorialMenu* menu = TutorialMenu::Instance();
+  Platform::Button* start = menu ? menu->StartGameButton.get() : nullptr;
+  const char* startWait = phase_ == Phase::Claimed ? "the next level's START button to show"
+                                                   : "the START button to show";
+  if (!Shown(start) || !start->interactable()) {
+    StillWaiting(startWait, kWaitLimitSeconds);
+    return;
+  }
+  // A claim has loaded the next level once a new start button shows.
+  if (phase_ == Phase::Claimed && levelRoot_.get() == start) {
+    StillWaiting(startWait, kWaitLimitSeconds);
+    return;
+  }
+  if (phase_ == Phase::Claimed) {
+    ::MoneyManager* money = ::MoneyManager::Instance();
+    const int32_t gained = money ? money->currentMoney - moneyBeforeClaim_ : 0;
+    if (money) done_.back().moneyAfter = money->currentMoney;
+    if (gained != done_.back().reward)
+      Platform::Log::Error("Failed to claim the reward of level " + std::to_string(done_.back().level) +
+                           ": the money grew by " + std::to_string(gained) + ", not by " +
+                           std::to_string(done_.back().reward) + ".");
+    if (static_cast<int32_t>(done_.size()) >= wanted_) return Finish();
+    phase_ = Phase::WaitingForStart;
+    current_ = {};
+    phaseTime_ = now;
+  }
+  if (now - phaseTime_ < 0.5) return;  // let the screen settle, as a person would
+  if (TryBuyUpgrade()) return;
+  levelRoot_ = Platform::Ref<Platform::Object>(start);
+  current_.level = Talvo::Hestor::Common::LevelManagement::ProgressionManager::CurrentLevelIndex() + 1;
+  for (auto* wall : Platform::FindObjectsOfType<GameEndManager>()) current_.bricks += wall->BricksStanding();
+  for (auto* coin : Platform::FindObjectsOfType<Collectible>())
+    if (coin->collectibleName == CollectibleNames::Coin && coin->sceneObject().activeInHierarchy())
+      ++current_.coinsOffered;
+  for (auto* button : Platform::FindObjectsOfType<::UpgradeButton>()) {
+    const UpgradeableData* data = button->upgradeableData.get();
+    if (data && !button->IsMaxLevelReached)
+      current_.nextPrices.push_back({data->UpgradeableName(), button->currentUpgradePriceForTests()});
+  }
+  if (::MoneyManager* money = ::MoneyManager::Instance(); money && current_.moneyBefore < 0)
+    current_.moneyBefore = money->currentMoney;
+  Tap(*start);
+  char started[96];
+  std::snprintf(started, sizeof(started), "Autoplay: level %d started at %.2f s.", current_.level,
+                runtime_.time().unscaledTime);
+  Platform::Log::Info(started);
+  phase_ = Phase::Running;
+  startTime_ = now;
+  steering_ = false;
+}
+
+// The level has ended: the steering finger lifts, then a tap on Claim once it shows.
+void AutoplayBot::StepAfterLevel(Platform::EventSystem& events, double now) {
+  using namespace Talvo::Game;
+  if (steering_) {
+    events.Enqueue(Platform::InputEvent::Up(kSteerPointer, pointer_));
+    steering_ = false;
+    return;
+  }
+  auto* ui = Platform::FindObjectOfType<LevelCompletedUI>();
+  Platform::Button* claim = ui ? ui->claimButton.get() : nullptr;
+  if (!Shown(claim) || !claim->interactable()) {
+    StillWaiting("the Claim button to show", kWaitLimitSeconds);
+    return;
+  }
+  if (now - phaseTime_ < 1.0) return;
+  ::MoneyManager* money = ::MoneyManager::Instance();
+  moneyBeforeClaim_ = money ? money->currentMoney : 0;
+  Tap(*claim);
+  phase_ = Phase::Claimed;
+  phaseTime_ = now;
+  // The reward is what the claim adds, read on the frame after the tap lands.
+  current_.reward = ui->earnedMoneyInLevel;
+  done_.push_back(current_);
+}
+
 void AutoplayBot::Step(Platform::FramePhase) {
   using namespace Talvo::Game;
   Platform::EventSystem* events = Platform::EventSystem::current();
@@ -260,65 +346,8 @@ void AutoplayBot::Step(Platform::FramePhase) {
   }
   switch (phase_) {
     case Phase::WaitingForStart:
-    case Phase::Claimed: {
-      // An interstitial after a claim covers the screen until its countdown ends; a person
-      // waits for it, then lets the screen settle.
-      if (AdShowing()) {
-        phaseTime_ = now;
-        StillWaiting("the interstitial ad to close", kWaitLimitSeconds);
-        return;
-      }
-      TutorialMenu* menu = TutorialMenu::Instance();
-      Platform::Button* start = menu ? menu->StartGameButton.get() : nullptr;
-      const char* startWait = phase_ == Phase::Claimed ? "the next level's START button to show"
-                                                       : "the START button to show";
-      if (!Shown(start) || !start->interactable()) {
-        StillWaiting(startWait, kWaitLimitSeconds);
-        return;
-      }
-      // A claim has loaded the next level once a new start button shows.
-      if (phase_ == Phase::Claimed && levelRoot_.get() == start) {
-        StillWaiting(startWait, kWaitLimitSeconds);
-        return;
-      }
-      if (phase_ == Phase::Claimed) {
-        ::MoneyManager* money = ::MoneyManager::Instance();
-        const int32_t gained = money ? money->currentMoney - moneyBeforeClaim_ : 0;
-        if (money) done_.back().moneyAfter = money->currentMoney;
-        if (gained != done_.back().reward)
-          Platform::Log::Error("Failed to claim the reward of level " + std::to_string(done_.back().level) +
-                               ": the money grew by " + std::to_string(gained) + ", not by " +
-                               std::to_string(done_.back().reward) + ".");
-        if (static_cast<int32_t>(done_.size()) >= wanted_) return Finish();
-        phase_ = Phase::WaitingForStart;
-        current_ = {};
-        phaseTime_ = now;
-      }
-      if (now - phaseTime_ < 0.5) return;  // let the screen settle, as a person would
-      if (TryBuyUpgrade()) return;
-      levelRoot_ = Platform::Ref<Platform::Object>(start);
-      current_.level = Talvo::Hestor::Common::LevelManagement::ProgressionManager::CurrentLevelIndex() + 1;
-      for (auto* wall : Platform::FindObjectsOfType<GameEndManager>()) current_.bricks += wall->BricksStanding();
-      for (auto* coin : Platform::FindObjectsOfType<Collectible>())
-        if (coin->collectibleName == CollectibleNames::Coin && coin->sceneObject().activeInHierarchy())
-          ++current_.coinsOffered;
-      for (auto* button : Platform::FindObjectsOfType<::UpgradeButton>()) {
-        const UpgradeableData* data = button->upgradeableData.get();
-        if (data && !button->IsMaxLevelReached)
-          current_.nextPrices.push_back({data->UpgradeableName(), button->currentUpgradePriceForTests()});
-      }
-      if (::MoneyManager* money = ::MoneyManager::Instance(); money && current_.moneyBefore < 0)
-        current_.moneyBefore = money->currentMoney;
-      Tap(*start);
-      char started[96];
-      std::snprintf(started, sizeof(started), "Autoplay: level %d started at %.2f s.", current_.level,
-                    runtime_.time().unscaledTime);
-      Platform::Log::Info(started);
-      phase_ = Phase::Running;
-      startTime_ = now;
-      steering_ = false;
-      return;
-    }
+    case Phase::Claimed:
+      return StepBeforeLevel(now);
     case Phase::Running:
       // Unscaled, so that a game paused or slowed to a stop still ends the wait.
       if (runtime_.time().unscaledTime - waitSince_ > timeLimit_) {
@@ -331,29 +360,8 @@ void AutoplayBot::Step(Platform::FramePhase) {
       frameTimes_.Add(Platform::Time::unscaledDeltaTime());
       if (steers_ && now - startTime_ > 0.2) Steer();
       return;
-    case Phase::Ended: {
-      if (steering_) {
-        events->Enqueue(Platform::InputEvent::Up(kSteerPointer, pointer_));
-        steering_ = false;
-        return;
-      }
-      auto* ui = Platform::FindObjectOfType<LevelCompletedUI>();
-      Platform::Button* claim = ui ? ui->claimButton.get() : nullptr;
-      if (!Shown(claim) || !claim->interactable()) {
-        StillWaiting("the Claim button to show", kWaitLimitSeconds);
-        return;
-      }
-      if (now - phaseTime_ < 1.0) return;
-      ::MoneyManager* money = ::MoneyManager::Instance();
-      moneyBeforeClaim_ = money ? money->currentMoney : 0;
-      Tap(*claim);
-      phase_ = Phase::Claimed;
-      phaseTime_ = now;
-      // The reward is what the claim adds, read on the frame after the tap lands.
-      current_.reward = ui->earnedMoneyInLevel;
-      done_.push_back(current_);
-      return;
-    }
+    case Phase::Ended:
+      return StepAfterLevel(*events, now);
     case Phase::Done:
       return;
   }

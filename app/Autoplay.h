@@ -13,6 +13,7 @@
 
 namespace Platform {
 class Button;
+class EventSystem;
 class Component;
 class Object;
 class SceneObject;
@@ -93,6 +94,9 @@ class AutoplayBot final : public Platform::FrameSystem {
   void Steer();
   float ChooseLane(const Platform::Vector3& player) const;
   void Finish();
+  // Step's phases before and after a level's play.
+  void StepBeforeLevel(double now);
+  void StepAfterLevel(Platform::EventSystem& events, double now);
   // False, with an error saying what the bot waited for and the run ended, once the
   // current wait has lasted past the limit.
   bool StillWaiting(const char* waitingFor, double limit);

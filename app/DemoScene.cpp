@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -100,9 +101,8 @@ void Label(const char* text, Vector3 position, float size = 0.4f) {
   o.AddComponent<TextLabel>(text).fontSize = size;
 }
 
-}  // namespace
-
-void BuildDemoScene(Scene&) {
+// The fog, the camera and its two views (the near one first), and the sun.
+std::pair<VirtualCamera*, VirtualCamera*> BuildDemoCameras() {
   RenderWorld& world = RenderWorld::Current();
   world.settings.fog = true;
   world.settings.fogStart = 18;
@@ -127,6 +127,40 @@ void BuildDemoScene(Scene&) {
   sun.transform().SetRotation(Math::Euler(50, -30, 0));
   sun.AddComponent<Light>().intensity = 0.9f;
 
+  return {&nearCam, &highCam};
+}
+
+// The drag area that moves the cube, the title, and a button that counts its taps.
+void BuildDemoUi(SceneObject& cube, ParticleSystem& sparks) {
+  Canvas& canvas = UIFactory::CreateCanvas("Canvas");
+  Image& dragArea =
+      UIFactory::CreateImage("Drag Area", canvas.transform(), UILayout::Fill(), Color::clear());
+  dragArea.sceneObject().AddComponent<DemoDragArea>().target = &cube;
+  UIFactory::CreateText("Title", canvas.transform(),
+                        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 120}},
+                        "Volley Run <color=#FF7A1A>demo</color>", 72, Color::white());
+  Text& status = UIFactory::CreateText("Status", canvas.transform(),
+                                       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 330}, {-80, 90}},
+                                       "Drag anywhere to move the cube", 48, Color::white());
+  Button& button = UIFactory::CreateButton("Tap Button", canvas.transform(),
+                                           UILayout::At({0.5f, 0}, {0, 180}, {560, 150}), "Tap me",
+                                           {1, 0.82f, 0.25f});
+  Ref<Text> statusRef = &status;
+  Ref<ParticleSystem> sparksRef = &sparks;
+  auto taps = std::make_shared<int>(0);
+  button.onClick.AddListener([statusRef, sparksRef, taps] {
+    ++*taps;
+    if (statusRef)
+      statusRef->SetText("Tapped <color=#FFD23F>" + std::to_string(*taps) +
+                         (*taps == 1 ? "</color> time" : "</color> times"));
+    if (sparksRef) sparksRef->Play();
+  });
+}
+
+}  // namespace
+
+void BuildDemoScene(Scene&) {
+  const auto [nearCam, highCam] = BuildDemoCameras();
   Primitive("Ground", PrimitiveType::Plane, {0, 0, 8}, {1.2f, 1, 3}, {0.45f, 0.62f, 0.38f});
   Primitive("Box", PrimitiveType::Box, {-2.4f, 0.5f, 2}, {1, 1, 1}, {0.9f, 0.25f, 0.2f});
   MeshRenderer& sphere =
@@ -171,32 +205,10 @@ void BuildDemoScene(Scene&) {
   motion.gate = &gate.material();
   motion.spoon = &spoon;
   motion.spinner = &sphere.sceneObject();
-  motion.cameras[0] = &nearCam;
-  motion.cameras[1] = &highCam;
+  motion.cameras[0] = nearCam;
+  motion.cameras[1] = highCam;
 
-  Canvas& canvas = UIFactory::CreateCanvas("Canvas");
-  Image& dragArea =
-      UIFactory::CreateImage("Drag Area", canvas.transform(), UILayout::Fill(), Color::clear());
-  dragArea.sceneObject().AddComponent<DemoDragArea>().target = &cube.sceneObject();
-  UIFactory::CreateText("Title", canvas.transform(),
-                        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 120}},
-                        "Volley Run <color=#FF7A1A>demo</color>", 72, Color::white());
-  Text& status = UIFactory::CreateText("Status", canvas.transform(),
-                                       {{0, 0}, {1, 0}, {0.5f, 0}, {0, 330}, {-80, 90}},
-                                       "Drag anywhere to move the cube", 48, Color::white());
-  Button& button = UIFactory::CreateButton("Tap Button", canvas.transform(),
-                                           UILayout::At({0.5f, 0}, {0, 180}, {560, 150}), "Tap me",
-                                           {1, 0.82f, 0.25f});
-  Ref<Text> statusRef = &status;
-  Ref<ParticleSystem> sparksRef = &sparks;
-  auto taps = std::make_shared<int>(0);
-  button.onClick.AddListener([statusRef, sparksRef, taps] {
-    ++*taps;
-    if (statusRef)
-      statusRef->SetText("Tapped <color=#FFD23F>" + std::to_string(*taps) +
-                         (*taps == 1 ? "</color> time" : "</color> times"));
-    if (sparksRef) sparksRef->Play();
-  });
+  BuildDemoUi(cube.sceneObject(), sparks);
 }
 
 }  // namespace App
