@@ -38,14 +38,9 @@ bool FakeInterstitialAd::IsShowing() const {
 }
 
 Platform::Routine FakeInterstitialAd::Countdown(float duration) {
-  const float step = CountdownStep(fakeTimeResolution, *this);
-  float remaining = duration;
-  for (;;) {
-    if (Platform::Text* label = countdownText.get()) label->SetText(CountdownLabel(remaining));
-    if (remaining <= 0) break;
-    co_await Platform::WaitForSeconds{step};
-    remaining -= step;
-  }
+  for (AdCountdown c(duration, CountdownStep(fakeTimeResolution, *this)); c.Show(countdownText.get());
+       c.Advance())
+    co_await Platform::WaitForSeconds{c.step()};
   countdown_ = {};
   sceneObject().SetActive(false);
   if (auto end = std::exchange(onEnd_, nullptr)) end();

@@ -44,4 +44,24 @@ std::string CountdownLabel(float remaining);
 // never end the countdown, so it counts in whole seconds instead.
 float CountdownStep(float fakeTimeResolution, const Platform::Component& screen);
 
+// The countdown both fake ad screens show: the time left on a label, one step of game time
+// after another until none is left.
+//   for (AdCountdown c(duration, step); c.Show(label); c.Advance())
+//     co_await Platform::WaitForSeconds{c.step()};
+class AdCountdown {
+ public:
+  AdCountdown(float duration, float step) : remaining_(duration), step_(step) {}
+  // Shows the time left on `label` (when there is one); false once it has run out.
+  bool Show(Platform::Text* label) const {
+    if (label) label->SetText(CountdownLabel(remaining_));
+    return remaining_ > 0;
+  }
+  void Advance() { remaining_ -= step_; }
+  float step() const { return step_; }
+
+ private:
+  float remaining_;
+  float step_;
+};
+
 }  // namespace Talvo::Hestor::Common::Ops

@@ -37,14 +37,9 @@ void FakeRewardedAd::OnRefuseButtonClicked() {
 }
 
 Platform::Routine FakeRewardedAd::Countdown(float duration) {
-  const float step = CountdownStep(fakeTimeResolution, *this);
-  float remaining = duration;
-  for (;;) {
-    if (Platform::Text* label = countdownText.get()) label->SetText(CountdownLabel(remaining));
-    if (remaining <= 0) break;
-    co_await Platform::WaitForSeconds{step};
-    remaining -= step;
-  }
+  for (AdCountdown c(duration, CountdownStep(fakeTimeResolution, *this)); c.Show(countdownText.get());
+       c.Advance())
+    co_await Platform::WaitForSeconds{c.step()};
   std::function<void()> watched = sceneObject().activeSelf() ? TakeWatched() : nullptr;
   countdown_ = {};
   Hide();

@@ -546,26 +546,8 @@ void TweenSystem::SetLoops(const Tween& tween, int loops, LoopType type) {
   r->loopType = type;
 }
 
-int TweenSystem::Kill(const Object& target, bool complete) {
-  int count = 0;
-  const ObjectHandle h = target.handle();
-  if (!h) return 0;
-  ++busy_;  // entries must stay put while they are walked
-  const size_t n = active_.size();
-  for (size_t k = 0; k < n && k < active_.size(); ++k) {
-    Entry e = active_[k];
-    Record& r = records_[e.index];
-    if (r.generation != e.generation || r.nested || r.phase == Phase::Dead || !(r.target == h))
-      continue;
-    KillTween(Tween(serial_, e.index, e.generation), complete);
-    ++count;
-  }
-  --busy_;
-  Compact();
-  return count;
-}
-
-int TweenSystem::Complete(const Object& target) {
+template <typename Act>
+int TweenSystem::ForEachTweenOf(const Object& target, bool skipComplete, Act act) {
   int count = 0;
   const ObjectHandle h = target.handle();
   if (!h) return 0;
@@ -575,14 +557,22 @@ int TweenSystem::Complete(const Object& target) {
     Entry e = active_[k];
     Record& r = records_[e.index];
     if (r.generation != e.generation || r.nested || r.phase == Phase::Dead || !(r.target == h) ||
-        r.phase == Phase::Complete)
+        (skipComplete && r.phase == Phase::Complete))
       continue;
-    CompleteTween(Tween(serial_, e.index, e.generation));
+    act(Tween(serial_, e.index, e.generation));
     ++count;
   }
   --busy_;
   Compact();
   return count;
+}
+
+int TweenSystem::Kill(const Object& target, bool complete) {
+  return ForEachTweenOf(target, false, [&](const Tween& t) { KillTween(t, complete); });
+}
+
+int TweenSystem::Complete(const Object& target) {
+  return ForEachTweenOf(target, true, [&](const Tween& t) { CompleteTween(t); });
 }
 
 bool TweenSystem::IsTweening(const Object& target) const {

@@ -167,6 +167,10 @@ class TweenSystem final : public FrameSystem {
   uint32_t serial() const { return serial_; }
 
  private:
+  // Calls `act` with each top-level tween of `target` that is not dead (nor complete, with
+  // `skipComplete`), the entries staying put meanwhile; gives how many it called it with.
+  template <typename Act>
+  int ForEachTweenOf(const Object& target, bool skipComplete, Act act);
   struct Entry {
     uint32_t index;
     uint32_t generation;
