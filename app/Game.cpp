@@ -255,8 +255,10 @@ int RunGame(const Options& options) {
     std::printf("volleyrun %s\n", Application::version().c_str());
     return 0;
   }
-  // Before the drivers: they go before the runtime and the modules they subscribe to.
+  // Before the drivers, so that they go first: before the runtime and the modules they
+  // subscribe to, and before the event system they may observe (the recorder).
   GameSetup setup;
+  std::optional<EventSystem> events;  // made once the drivers' input sources are
   // A driver's malformed input (a script, a recording) stops the run before anything
   // starts, like a bad flag.
   std::vector<std::unique_ptr<RunDriver>> drivers;
@@ -281,15 +283,15 @@ int RunGame(const Options& options) {
   Options runOptions = options;
   RunContext run{options, runOptions, *setup.assets, assetsRoot, runtime, nullptr, setup.seed};
   for (const auto& driver : drivers) driver->BeforeEvents(run);
-  EventSystem events(runtime);
-  run.events = &events;
+  events.emplace(runtime);
+  run.events = &*events;
   if (options.headless)
     Screen::SetSize(options.width, options.height);  // the window host sets it otherwise
   for (const auto& driver : drivers)
     if (!driver->AfterEvents(run, &error)) return Fail(error, 1);
   std::unique_ptr<WindowHost> host;
   if (!options.headless) {
-    host = OpenWindow(runOptions, runtime, events);
+    host = OpenWindow(runOptions, runtime, *events);
     if (!host) return 1;
   }
   RunVerdict verdict;

@@ -318,10 +318,12 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path,
 }
 
 InputRecorder::~InputRecorder() {
+  if (events_) events_->SetDeliveryObserver(nullptr);  // it would write through this
   if (file_) std::fclose(file_);
 }
 
 void InputRecorder::Attach(Platform::EventSystem& events, Platform::Runtime& runtime) {
+  events_ = &events;
   events.SetDeliveryObserver([this, &runtime](const InputEvent& e) {
     std::fputs(EventLine(runtime.time().frameCount, e).c_str(), file_);
   });

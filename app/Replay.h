@@ -73,7 +73,8 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  // Records what `events` delivers from now on, at the runtime's frame count.
+  // Records what `events` delivers from now on, at the runtime's frame count, until the
+  // recorder is destroyed; `events` must outlive it.
   void Attach(Platform::EventSystem& events, Platform::Runtime& runtime);
   void Hash(uint64_t frame, uint64_t hash);
   // The last line; false, with the reason in `error`, when the file could not be completed.
@@ -83,6 +84,7 @@ class InputRecorder {
   InputRecorder(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
   std::FILE* file_;
   std::string path_;
+  Platform::EventSystem* events_ = nullptr;  // attached to, if any
 };
 
 // Feeds a recording's events to the current event system in the input phase of the frame

@@ -157,4 +157,28 @@ TEST_F(ReplayRoundTripTest, EveryEventComesBackAtItsFrame) {
   std::remove(path.c_str());
 }
 
+// A recorder gone before its event system leaves nothing behind that writes through it:
+// the events delivered afterwards reach no recorder (the asan preset catches a dangling one).
+TEST_F(ReplayRoundTripTest, ARecorderGoneBeforeItsEventSystemIsNoLongerCalled) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "vr-replay-detach.txt").string();
+  Platform::EventSystem events(runtime());
+  {
+    std::string error;
+    auto recorder = App::InputRecorder::Open(path, "1.2.3", 7, 540, 960, &error);
+    ASSERT_TRUE(recorder) << error;
+    recorder->Attach(events, runtime());
+    events.Enqueue(InputEvent::Down(0, {1, 2}));
+    runtime().TickFixed();
+    ASSERT_TRUE(recorder->End(1, 3, &error)) << error;
+  }
+  events.Enqueue(InputEvent::Up(0, {1, 2}));
+  runtime().TickFixed();
+  std::string error;
+  std::optional<App::Recording> recording = App::LoadRecording(path, "1.2.3", &error);
+  ASSERT_TRUE(recording) << error;
+  ASSERT_EQ(recording->events.size(), 1u);
+  EXPECT_EQ(recording->events[0].event.kind, InputEvent::Kind::PointerDown);
+}
+
 }  // namespace
