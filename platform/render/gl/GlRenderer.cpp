@@ -120,7 +120,9 @@ void FillInstance(Instance& out, const Matrix4x4& model, const Material* materia
                           : Color(0.55f, 0.55f, 0.35f);
     emission = {e.r, e.g, e.b, 0};
     if (hasEmission && flags.z == 0) flags.x = 1, flags.z = 1;
-    flags.w = material->shading() == ShadingModel::Lit ? 1.0f : 0.0f;
+    flags.w = material->shading() == ShadingModel::Lit    ? 1.0f
+              : material->shading() == ShadingModel::Toon ? 2.0f
+                                                          : 0.0f;
   }
   float color[4] = {c.r, c.g, c.b, c.a};
   std::memcpy(out.color, color, sizeof(color));
