@@ -3,11 +3,13 @@
 // (level 1, then every 50) and a summary line with the wall time taken.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "app/Autoplay.h"
 #include "app/ResidentMemory.h"
 #include "app/RunDriver.h"
+#include "platform/app/Log.h"
 
 namespace App {
 namespace {
@@ -45,8 +47,19 @@ class AutoplayDriver final : public RunDriver {
       std::printf(", %.1f MB resident at level %zu", *rssAtLast_, reportedLevels_);
     std::printf("\n");
   }
-  void Finish(RunContext&, RunVerdict& verdict) override {
+  void Finish(RunContext& run, RunVerdict& verdict) override {
     std::fputs(bot_->Report().c_str(), stdout);
+    if (run.options.balancePath) {
+      // The last level is in the file once its claim has landed (the bot quits after it).
+      std::ofstream file(*run.options.balancePath, std::ios::binary | std::ios::trunc);
+      file << BalanceJson(bot_->levels(), run.seed);
+      file.close();
+      if (!file) {
+        Platform::Log::Error("Failed to write the balance figures '" + *run.options.balancePath +
+                             "': the file could not be written.");
+        verdict.failed = true;
+      }
+    }
     if (!bot_->succeeded()) verdict.failedIfStrict = true;
     if (bot_->stalled()) verdict.failed = true;
   }
