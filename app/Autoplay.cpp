@@ -63,7 +63,7 @@ bool AdShowing() {
 float HalfWidth(const Platform::Component& c, float fallback) {
   const auto* box = c.sceneObject().GetComponent<Platform::BoxCollider>();
   if (!box || !box->enabled()) return fallback;
-  return std::abs(box->size.x * c.transform().lossyScale().x) * 0.5f;
+  return std::abs(box->size().x * c.transform().lossyScale().x) * 0.5f;
 }
 
 bool ColliderOn(const Platform::Component& c) {
@@ -248,6 +248,10 @@ void AutoplayBot::Step(Platform::FramePhase) {
     return;
   }
   const double now = Platform::Time::timeAsDouble();
+  if (phase_ != waitPhase_) {
+    waitPhase_ = phase_;
+    waitSince_ = runtime_.time().unscaledTime;
+  }
   switch (phase_) {
     case Phase::WaitingForStart:
     case Phase::Claimed: {
@@ -255,13 +259,22 @@ void AutoplayBot::Step(Platform::FramePhase) {
       // waits for it, then lets the screen settle.
       if (AdShowing()) {
         phaseTime_ = now;
+        StillWaiting("the interstitial ad to close", kWaitLimitSeconds);
         return;
       }
       TutorialMenu* menu = TutorialMenu::Instance();
       Platform::Button* start = menu ? menu->StartGameButton.get() : nullptr;
-      if (!Shown(start) || !start->interactable()) return;
+      const char* startWait = phase_ == Phase::Claimed ? "the next level's START button to show"
+                                                       : "the START button to show";
+      if (!Shown(start) || !start->interactable()) {
+        StillWaiting(startWait, kWaitLimitSeconds);
+        return;
+      }
       // A claim has loaded the next level once a new start button shows.
-      if (phase_ == Phase::Claimed && levelRoot_.get() == start) return;
+      if (phase_ == Phase::Claimed && levelRoot_.get() == start) {
+        StillWaiting(startWait, kWaitLimitSeconds);
+        return;
+      }
       if (phase_ == Phase::Claimed) {
         ::MoneyManager* money = ::MoneyManager::Instance();
         const int32_t gained = money ? money->currentMoney - moneyBeforeClaim_ : 0;
@@ -290,7 +303,8 @@ void AutoplayBot::Step(Platform::FramePhase) {
       return;
     }
     case Phase::Running:
-      if (now - startTime_ > timeLimit_) {
+      // Unscaled, so that a game paused or slowed to a stop still ends the wait.
+      if (runtime_.time().unscaledTime - waitSince_ > timeLimit_) {
         Platform::Log::Warning("Autoplay: level " + std::to_string(current_.level) +
                                " did not reach the wall within " + std::to_string(int(timeLimit_)) + " s.");
         timedOut_ = true;
@@ -308,7 +322,11 @@ void AutoplayBot::Step(Platform::FramePhase) {
       }
       auto* ui = Platform::FindObjectOfType<LevelCompletedUI>();
       Platform::Button* claim = ui ? ui->claimButton.get() : nullptr;
-      if (!Shown(claim) || !claim->interactable() || now - phaseTime_ < 1.0) return;
+      if (!Shown(claim) || !claim->interactable()) {
+        StillWaiting("the Claim button to show", kWaitLimitSeconds);
+        return;
+      }
+      if (now - phaseTime_ < 1.0) return;
       ::MoneyManager* money = ::MoneyManager::Instance();
       moneyBeforeClaim_ = money ? money->currentMoney : 0;
       Tap(*claim);
@@ -322,6 +340,21 @@ void AutoplayBot::Step(Platform::FramePhase) {
     case Phase::Done:
       return;
   }
+}
+
+bool AutoplayBot::StillWaiting(const char* waitingFor, double limit) {
+  const double waited = runtime_.time().unscaledTime - waitSince_;
+  if (waited <= limit) return true;
+  char line[200];
+  std::snprintf(line, sizeof(line),
+                "Failed to play level %d: the autoplay bot waited %.0f s of game time for %s; "
+                "the run ends.",
+                current_.level > 0 ? current_.level : static_cast<int>(done_.size()) + 1, limit,
+                waitingFor);
+  Platform::Log::Error(line);
+  timedOut_ = true;
+  Finish();
+  return false;
 }
 
 void AutoplayBot::Finish() {

@@ -58,6 +58,12 @@ class AutoplayBot final : public Platform::FrameSystem {
   const std::vector<AutoplayLevel>& levels() const { return done_; }
   // Every level asked for was played to the end of play in time.
   bool succeeded() const;
+  // A wait of the bot ran out of game time (a button that never showed, a level that never
+  // reached its wall): the run cannot go on and fails, --strict or not.
+  bool stalled() const { return timedOut_; }
+  // The most game time (unscaled, so a paused game still runs it out) the bot waits for a
+  // button to show or an ad to close.
+  static constexpr double kWaitLimitSeconds = 60;
   // One line per level and a total line.
   std::string Report() const;
 
@@ -73,6 +79,9 @@ class AutoplayBot final : public Platform::FrameSystem {
   void Steer();
   float ChooseLane(const Platform::Vector3& player) const;
   void Finish();
+  // False, with an error saying what the bot waited for and the run ended, once the
+  // current wait has lasted past the limit.
+  bool StillWaiting(const char* waitingFor, double limit);
 
   Platform::Runtime& runtime_;
   int32_t wanted_;
@@ -83,6 +92,8 @@ class AutoplayBot final : public Platform::FrameSystem {
   AutoplayLevel current_;
   double startTime_ = 0;
   double phaseTime_ = 0;
+  double waitSince_ = 0;  // unscaled time the current wait began
+  Phase waitPhase_ = Phase::Done;
   int32_t moneyBeforeClaim_ = 0;
   int32_t pendingUp_ = -1;     // a tap's pointer waiting for its release next frame
   Platform::Vector2 pendingUpAt_{0, 0};

@@ -365,11 +365,12 @@ int RunGame(const Options& options) {
 #endif
   }
   runtime.Quit();
-  bool autoplayFailed = false;
+  bool autoplayFailed = false, autoplayStalled = false;
 #if VR_HAS_HOST
   if (autoplay) {
     std::fputs(autoplay->Report().c_str(), stdout);
     autoplayFailed = !autoplay->succeeded();
+    autoplayStalled = autoplay->stalled();
   }
   if (recorder) {
     std::string error;
@@ -402,7 +403,7 @@ int RunGame(const Options& options) {
               Application::version().c_str(), mode, t.frameCount, t.unscaledTime, seed, warnings,
               errors, runtime.StateHash());
   runtime.scenes().loadFailed = nullptr;
-  if (!screenshotSaved || sceneFailure) return 1;
+  if (!screenshotSaved || sceneFailure || autoplayStalled) return 1;
   return options.strict && (errors > expectedErrors || autoplayFailed) ? 1 : 0;
 }
 

@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
 
 #include "platform/engine/Time.h"
+#include "platform/app/WholeFile.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 
@@ -104,14 +104,13 @@ std::optional<InputScript> ParseInputScript(std::string_view text, const std::st
 }
 
 std::optional<InputScript> LoadInputScript(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "Failed to read the input script '" + path + "': the file cannot be opened.";
+  std::string reason;
+  std::optional<std::string> text = Platform::ReadWholeFile(path, kMaxInputScriptBytes, &reason);
+  if (!text) {
+    if (error) *error = "Failed to read the input script '" + path + "': " + reason + ".";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseInputScript(text.str(), path, error);
+  return ParseInputScript(*text, path, error);
 }
 
 InputScriptPlayer::InputScriptPlayer(Platform::Runtime& runtime, InputScript script)

@@ -10,6 +10,7 @@
 // Blank lines and lines starting with # are ignored.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@
 #include "platform/engine/Runtime.h"
 
 namespace App {
+
+// The largest input script --input reads (a script of pointer events is a few KiB).
+constexpr size_t kMaxInputScriptBytes = size_t{64} << 20;
 
 struct ScriptedPointerEvent {
   enum class Action { Down, Move, Up };

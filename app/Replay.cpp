@@ -3,15 +3,16 @@
 
 #include "app/TextNumbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
+#include "platform/app/WholeFile.h"
 #include "platform/ui/EventSystem.h"
 
 namespace App {
@@ -172,6 +173,21 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
       if (!r.hashes.empty() && frame <= r.hashes.back().first && !(w[0] == "end" && sameFrame))
         return fail("the hash of frame " + w[1] + " comes after that of frame " +
                     std::to_string(r.hashes.back().first));
+      if (w[0] == "end") {
+        // The run stops at the end frame: one far past the hash lines (a damaged or made-up
+        // file) would play on for ever.
+        if (frame > kMaxRecordingFrames)
+          return fail("the end frame " + w[1] + " is past the longest run a recording holds (" +
+                      std::to_string(kMaxRecordingFrames) + " frames)");
+        uint64_t last = 0, gap = 0;
+        for (const auto& [hashed, value] : r.hashes) {
+          gap = std::max(gap, hashed - last);
+          last = hashed;
+        }
+        if (!r.hashes.empty() && frame > last + gap)
+          return fail("the end frame " + w[1] + " is past what its hash lines allow (the last at frame " +
+                      std::to_string(last) + ", at most " + std::to_string(gap) + " frames apart)");
+      }
       if (!sameFrame) r.hashes.emplace_back(frame, hash);
       if (w[0] == "end") r.end = std::make_pair(frame, hash);
       continue;
@@ -234,14 +250,13 @@ std::optional<Recording> ParseRecording(std::string_view text, const std::string
 
 std::optional<Recording> LoadRecording(const std::string& path, const std::string& buildVersion,
                                        std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "Failed to read the recording '" + path + "': the file cannot be opened.";
+  std::string reason;
+  std::optional<std::string> text = Platform::ReadWholeFile(path, kMaxRecordingBytes, &reason);
+  if (!text) {
+    if (error) *error = "Failed to read the recording '" + path + "': " + reason + ".";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseRecording(text.str(), path, buildVersion, error);
+  return ParseRecording(*text, path, buildVersion, error);
 }
 
 std::unique_ptr<InputRecorder> InputRecorder::Open(const std::string& path,

@@ -15,6 +15,7 @@
 //   end FRAME H                   the last frame and its hash
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -31,6 +32,11 @@ class EventSystem;
 }
 
 namespace App {
+
+// The largest recording --replay reads (a thousand levels hashed every frame are ~120 MiB),
+// and the longest run one may end at: 10 million frames, 46 hours at 60 frames a second.
+constexpr size_t kMaxRecordingBytes = size_t{256} << 20;
+constexpr uint64_t kMaxRecordingFrames = 10'000'000;
 
 struct RecordedEvent {
   uint64_t frame = 0;

@@ -31,7 +31,7 @@ class TriggerCheck final : public DataCheck {
       return;
     }
     for (const Collider* c : object.GetComponents<Collider>()) {
-      if (!c->isTrigger) continue;
+      if (!c->isTrigger()) continue;
       pending_.push_back(
           {site.file, site.Path(),
            "expected a Rigidbody on \"" + object.name() + "\", a parent of it, or some loaded "

@@ -56,6 +56,12 @@ std::string Checks(const FieldOptions& o) {
     case AssetFileKind::None: break;
   }
   if (o.tag) add("tag");
+  if (o.leaveOutFailed) add("entries whose files fail are left out");
+  if (!o.oneOf.empty()) {
+    std::string names;
+    for (std::string_view n : o.oneOf) names += (names.empty() ? "" : ", ") + std::string(n);
+    out += (out.empty() ? "" : ", ") + ("one of " + names);
+  }
   return out;
 }
 

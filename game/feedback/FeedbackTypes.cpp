@@ -5,6 +5,7 @@
 #include "game/feedback/CollapseShake.h"
 #include "game/feedback/HitFeedback.h"
 #include "game/feedback/RewardCountUp.h"
+#include "game/feedback/SteerHint.h"
 #include "platform/assets/TypeRegistry.h"
 
 namespace Talvo::Game {
@@ -14,6 +15,7 @@ void RegisterFeedbackTypes() {
   Platform::RegisterType<CollapseShake>();
   Platform::RegisterType<CoinFlight>();
   Platform::RegisterType<RewardCountUp>();
+  Platform::RegisterType<SteerHint>();
 }
 
 }  // namespace Talvo::Game

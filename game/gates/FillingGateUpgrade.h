@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/events/GameNames.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/Component.h"
 
@@ -19,7 +20,7 @@ class FillingGateUpgrade : public Platform::Component {
 
   void Reflect(Platform::Visitor& v) override {
     Component::Reflect(v);
-    v.Field("upgradeName", upgradeName);
+    v.Field("upgradeName", upgradeName, Platform::OneOf(UpgradeNames::All));
     v.Field("value1", value1);
     v.Field("value2", value2);
     v.Field("value3", value3);

@@ -1,5 +1,6 @@
 // SpecialGate: the fixed grant on every entry.
 #include "game/gates/SpecialGate.h"
+#include "game/events/GameNames.h"
 
 #include "core/EventBus/EventBus.h"
 #include "game/events/UpgradeCommandEvent.h"
@@ -24,7 +25,7 @@ void SpecialGate::Interact() {
 
 void SpecialGate::Reflect(Platform::Visitor& v) {
   Component::Reflect(v);
-  v.Field("upgradeName", upgradeName);
+  v.Field("upgradeName", upgradeName, Platform::OneOf(UpgradeNames::All));
   v.Field("value", value);
   v.Field("pairedGates", pairedGates);
 }

@@ -1,5 +1,6 @@
 // UpgradeGate: value labels and tint, ball hits, the scaled grant.
 #include "game/gates/UpgradeGate.h"
+#include "game/events/GameNames.h"
 
 #include "core/EventBus/EventBus.h"
 #include "game/events/UpgradeCommandEvent.h"
@@ -77,7 +78,7 @@ void UpgradeGate::Interact() {
 
 void UpgradeGate::Reflect(Platform::Visitor& v) {
   Component::Reflect(v);
-  v.Field("upgradeName", upgradeName);
+  v.Field("upgradeName", upgradeName, Platform::OneOf(UpgradeNames::All));
   v.Field("value", value);
   v.Field("valueChanger", valueChanger);
   v.Field("upgradeNameText", upgradeNameText);

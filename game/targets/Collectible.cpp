@@ -1,5 +1,6 @@
 // Collectible: the pick-up announcement.
 #include "game/targets/Collectible.h"
+#include "game/events/GameNames.h"
 
 #include "core/EventBus/EventBus.h"
 #include "game/events/CollectibleCollectedEvent.h"
@@ -17,7 +18,7 @@ void Collectible::OnCollected() {
 
 void Collectible::Reflect(Platform::Visitor& v) {
   Component::Reflect(v);
-  v.Field("collectibleName", collectibleName);
+  v.Field("collectibleName", collectibleName, Platform::OneOf(CollectibleNames::All));
   v.Field("value", value);
   v.Field("collectibleMesh", collectibleMesh);
   v.Field("collectingParticle", collectingParticle);

@@ -2,6 +2,7 @@
 // expected and what it found.
 #include "platform/assets/FieldReader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -118,6 +119,15 @@ void FieldReader::VisitFieldWith(std::string_view name, void* value, const Field
 
 bool FieldReader::CheckText(const JsonValue& v, const std::string& text) {
   if (options_.tag && !text.empty()) context_.loader->NoteTagUse(context_, text);
+  if (!options_.oneOf.empty()) {
+    const auto& names = options_.oneOf;
+    if (std::find(names.begin(), names.end(), text) == names.end()) {
+      const std::vector<std::string_view> known(names.begin(), names.end());
+      context_.Error("expected one of " + Join(known) + " (case matters), found " +
+                     DescribeJson(v) + DidYouMean(text, known));
+      return false;
+    }
+  }
   const AssetFileKind kind = options_.file;
   if (kind == AssetFileKind::None || text.empty()) return true;
   std::string reason;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,7 @@ enum class AssetFileKind : uint8_t {
 //   v.Field("clip", clip, Platform::AudioClipFile);
 //   v.Field("hitSound", hitSound, Platform::Required | Platform::AudioClipFile);
 //   v.Field("ballTag", ballTag, Platform::TagName);
+//   v.Field("upgradeName", upgradeName, Platform::OneOf(kUpgradeNames));
 // The loader applies them once, when the data is loaded (by the game and the validator).
 struct FieldOptions {
   // The field may not be left empty: a reference must be set (for a list of references,
@@ -66,10 +68,14 @@ struct FieldOptions {
   // only because a file it names has errors is left out, with a warning, and the list's
   // own file still loads. Errors in the entry itself still fail the file.
   bool leaveOutFailed = false;
+  // A text that must be one of these names, exactly (case matters): a fixed vocabulary
+  // such as the upgrade names a gate may carry. Empty: any text.
+  std::span<const std::string_view> oneOf{};
 
   friend constexpr FieldOptions operator|(FieldOptions a, FieldOptions b) {
     return {a.required || b.required, b.file != AssetFileKind::None ? b.file : a.file,
-            a.tag || b.tag, a.leaveOutFailed || b.leaveOutFailed};
+            a.tag || b.tag, a.leaveOutFailed || b.leaveOutFailed,
+            b.oneOf.empty() ? a.oneOf : b.oneOf};
   }
 };
 
@@ -80,6 +86,14 @@ inline constexpr FieldOptions TemplateFile{false, AssetFileKind::Template, false
 inline constexpr FieldOptions SceneFile{false, AssetFileKind::Scene, false, false};
 inline constexpr FieldOptions TagName{false, AssetFileKind::None, true, false};
 inline constexpr FieldOptions LeaveOutFailed{false, AssetFileKind::None, false, true};
+// v.Field("upgradeName", upgradeName, Platform::OneOf(kUpgradeNames)) with
+// `inline constexpr std::string_view kUpgradeNames[] = {"Firerate", ...};` (the array must
+// outlive every load: give it static storage).
+constexpr FieldOptions OneOf(std::span<const std::string_view> names) {
+  FieldOptions options;
+  options.oneOf = names;
+  return options;
+}
 
 class FieldType {
  public:

@@ -23,6 +23,45 @@ Vector4 Pack(const Quaternion& q) {
 
 }  // namespace
 
+void Transform::Journal() {
+  // Nobody may read the journal for a while (no physics world): holes of destroyed
+  // transforms are squeezed out before they outnumber the listed ones.
+  if (journal_.size() >= 64 && journal_.size() >= 2 * journalLive_) {
+    size_t kept = 0;
+    for (Transform* t : journal_) {
+      if (!t) continue;
+      t->journalSlot_ = static_cast<int32_t>(kept);
+      journal_[kept++] = t;
+    }
+    journal_.resize(kept);
+  }
+  journalSlot_ = static_cast<int32_t>(journal_.size());
+  journal_.push_back(this);
+  ++journalLive_;
+}
+
+void Transform::Unjournal() {
+  const size_t slot = static_cast<size_t>(journalSlot_);
+  if (slot + 1 == journal_.size()) {
+    journal_.pop_back();
+  } else {
+    journal_[slot] = nullptr;
+  }
+  journalSlot_ = -1;
+  --journalLive_;
+}
+
+void Transform::TakeJournal(std::vector<Transform*>& out) {
+  out.clear();
+  for (Transform* t : journal_) {
+    if (!t) continue;
+    t->journalSlot_ = -1;
+    out.push_back(t);
+  }
+  journal_.clear();
+  journalLive_ = 0;
+}
+
 Quaternion Transform::localRotation() const {
   return Quaternion(localRotation_.w, localRotation_.x, localRotation_.y, localRotation_.z);
 }

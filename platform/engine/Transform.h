@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/app/MathTypes.h"
 
@@ -18,6 +19,9 @@ enum class Space { World, Self };
 class Transform {
  public:
   explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  ~Transform() {
+    if (journalSlot_ >= 0) Unjournal();
+  }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -88,8 +92,16 @@ class Transform {
   // Counts a change of this transform (or its object's layer) and stamps it with the new
   // count: a cache built when the count was N is stale for this transform exactly when
   // its stamp is above N.
-  void MarkChanged() { stamp_ = ++changes_; }
+  // It also lists the transform in the change journal (once until the journal is read).
+  void MarkChanged() {
+    stamp_ = ++changes_;
+    if (journalSlot_ < 0) Journal();
+  }
   uint64_t changeStamp() const { return stamp_; }
+  // The transforms changed since the journal was last taken, each once, in the order of
+  // their first change; destroyed ones are left out. Its one reader (the physics world)
+  // looks at these and what is below them instead of at every object. Taking it empties it.
+  static void TakeJournal(std::vector<Transform*>& out);
   // The same for parent changes alone (SetParent), which can change what an object is
   // attached to.
   static uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
@@ -100,8 +112,14 @@ class Transform {
   // The local rotation's quaternion as x, y, z, w.
   Vector4 localRotation_{0, 0, 0, 1};
   Vector3 localScale_{1, 1, 1};
+  void Journal();
+  void Unjournal();
+
   uint64_t stamp_ = 0;
+  int32_t journalSlot_ = -1;  // index in journal_, -1 when not listed
   static inline uint64_t changes_ = 0;
+  static inline std::vector<Transform*> journal_;  // destroyed ones leave a null
+  static inline size_t journalLive_ = 0;
   static inline uint64_t hierarchyChanges_ = 0;
 };
 

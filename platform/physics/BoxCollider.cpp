@@ -7,7 +7,7 @@ namespace Platform {
 
 void BoxCollider::Reflect(Visitor& v) {
   Collider::Reflect(v);
-  v.Field("size", size);
+  v.Field("size", size_);
 }
 
 }  // namespace Platform

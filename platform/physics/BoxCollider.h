@@ -10,15 +10,22 @@ class BoxCollider : public Collider {
 
  public:
   BoxCollider() = default;
-  explicit BoxCollider(const Vector3& size_, bool trigger = false) : size(size_) {
-    isTrigger = trigger;
+  explicit BoxCollider(const Vector3& size, bool trigger = false) : size_(size) {
+    SetIsTrigger(trigger);
   }
   ColliderShape shape() const override { return ColliderShape::Box; }
 
   // Full edge lengths in local space, before the object's scale.
-  Vector3 size{1, 1, 1};
+  const Vector3& size() const { return size_; }
+  void SetSize(const Vector3& size) {
+    size_ = size;
+    Changed();
+  }
 
   void Reflect(Visitor& v) override;
+
+ private:
+  Vector3 size_{1, 1, 1};
 };
 
 }  // namespace Platform

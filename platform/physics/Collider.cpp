@@ -18,6 +18,11 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
+void Collider::Changed() {
+  // Out of the world, its volume is built from the fields when it joins.
+  if (slot_ >= 0) sceneObject().transform().MarkChanged();
+}
+
 void Collider::OnEnable() {
   PhysicsWorld::Current().Add(*this);
 }
@@ -28,8 +33,8 @@ void Collider::OnDisable() {
 
 void Collider::Reflect(Visitor& v) {
   Component::Reflect(v);
-  v.Field("center", center);
-  v.Field("isTrigger", isTrigger);
+  v.Field("center", center_);
+  v.Field("isTrigger", isTrigger_);
 }
 
 }  // namespace Platform

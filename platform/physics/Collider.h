@@ -17,8 +17,6 @@ enum class ColliderShape : uint8_t { Box, Sphere };
 
 class Collider : public Component {
   friend class PhysicsWorld;
-  // Ahead of the public fields, so that those and a derived class's size or radius lie
-  // together: every ray cast compares them with what the collider's volume was built from.
   Transient<int32_t> slot_{-1};  // index in the world's collider list, -1 when not in it
   // Changes every time it joins, so that stale contacts are told apart.
   Transient<uint32_t> registration_;
@@ -28,9 +26,17 @@ class Collider : public Component {
   // A copy takes the settings; it joins the physics world when it is enabled itself.
 
   // Centre of the volume in the object's local space.
-  Vector3 center{0, 0, 0};
+  const Vector3& center() const { return center_; }
+  void SetCenter(const Vector3& center) {
+    center_ = center;
+    Changed();
+  }
   // A trigger reports objects entering and leaving it instead of being solid.
-  bool isTrigger = false;
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    Changed();
+  }
 
   void Reflect(Visitor& v) override;
 
@@ -42,6 +48,15 @@ class Collider : public Component {
   // without leave notifications.
   void OnEnable() override;
   void OnDisable() override;
+
+ protected:
+  // The fields change only through setters, which tell the physics world through the
+  // object's transform (its change journal): nothing compares every collider's fields.
+  void Changed();
+
+ private:
+  Vector3 center_{0, 0, 0};
+  bool isTrigger_ = false;
 };
 
 }  // namespace Platform

@@ -34,10 +34,14 @@ PhysicsWorld* PhysicsWorld::Find(Runtime& runtime) {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
   runtime_.AddSystem(FramePhase::Physics, this, SystemOrder::PhysicsWorld);
+  ++liveWorlds_;
+  ++epoch_;
 }
 
 PhysicsWorld::~PhysicsWorld() {
   for (Entry& e : entries_) e.collider->slot_ = -1;
+  --liveWorlds_;
+  ++epoch_;
   // Only a live runtime still lists this system; a dying one is no longer current.
   if (Runtime::TryCurrent() == &runtime_) runtime_.RemoveSystem(this);
 }
@@ -45,9 +49,30 @@ PhysicsWorld::~PhysicsWorld() {
 // ---------------------------------------------------------------------------------
 // Membership
 
+void PhysicsWorld::List(std::vector<uint32_t>& list, Slot slot, uint32_t index) {
+  Entry& e = entries_[index];
+  if (e.*slot >= 0) return;
+  e.*slot = static_cast<int32_t>(list.size());
+  list.push_back(index);
+}
+
+void PhysicsWorld::Unlist(std::vector<uint32_t>& list, Slot slot, uint32_t index) {
+  Entry& e = entries_[index];
+  if (e.*slot < 0) return;
+  const size_t at = static_cast<size_t>(e.*slot);
+  const uint32_t moved = list.back();
+  list[at] = moved;
+  entries_[moved].*slot = static_cast<int32_t>(at);
+  list.pop_back();
+  e.*slot = -1;
+}
+
+void PhysicsWorld::MarkPending(uint32_t index) { List(pending_, &Entry::pending, index); }
+
 void PhysicsWorld::Add(Collider& collider) {
   if (collider.slot_ >= 0) return;
-  collider.slot_ = static_cast<int32_t>(entries_.size());
+  const uint32_t index = static_cast<uint32_t>(entries_.size());
+  collider.slot_ = static_cast<int32_t>(index);
   collider.registration_ = nextRegistration_++;
   if (nextRegistration_ == 0) nextRegistration_ = 1;
   Entry e;
@@ -55,40 +80,51 @@ void PhysicsWorld::Add(Collider& collider) {
   e.id = collider.registration_;
   entries_.push_back(e);
   probes_.emplace_back();
-  built_.emplace_back();
-  rays_.stale = true;
-  SyncEntry(entries_.back());
-  order_.push_back(static_cast<uint32_t>(entries_.size() - 1));
-  axis_ = -1;  // re-sorted from scratch at the next step
-  rays_.stale = true;
+  SyncEntry(index);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   if (collider.slot_ < 0) return;
   const uint32_t index = static_cast<uint32_t>(collider.slot_);
   const uint32_t last = static_cast<uint32_t>(entries_.size() - 1);
-  collider.slot_ = -1;
+  Entry& gone = entries_[index];
   // Its contacts end here, silently.
-  std::erase_if(pairs_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
+  if (gone.touching > 0) {
+    std::erase_if(pairs_, [&](const Pair& p) {
+      if (p.a != &collider && p.b != &collider) return false;
+      Collider* other = p.a == &collider ? p.b : p.a;
+      --entries_[static_cast<size_t>(other->slot_)].touching;
+      return true;
+    });
+  }
+  collider.slot_ = -1;
+  Unlist(pending_, &Entry::pending, index);
+  Unlist(changed_, &Entry::changed, index);
+  Unlist(loose_, &Entry::loose, index);
+  if (gone.leaf >= 0) tree_.Remove(gone.leaf);
+  lengthSum_ -= gone.length;
   if (index != last) {
+    // The last entry fills the hole, and everything that names it by index follows.
     entries_[index] = entries_[last];
     probes_[index] = probes_[last];
-    built_[index] = built_[last];
-    entries_[index].collider->slot_ = static_cast<int32_t>(index);
+    Entry& e = entries_[index];
+    e.collider->slot_ = static_cast<int32_t>(index);
+    if (e.leaf >= 0) tree_.SetItem(e.leaf, index);
+    if (e.pending >= 0) pending_[static_cast<size_t>(e.pending)] = index;
+    if (e.changed >= 0) changed_[static_cast<size_t>(e.changed)] = index;
+    if (e.loose >= 0) loose_[static_cast<size_t>(e.loose)] = index;
   }
   entries_.pop_back();
   probes_.pop_back();
-  built_.pop_back();
-  rays_.stale = true;
-  std::erase(order_, index);
-  if (index != last) std::replace(order_.begin(), order_.end(), last, index);
 }
 
 void PhysicsWorld::BodiesChanged(SceneObject& root) {
   // A walk of the subtree rather than a list of its colliders: nothing to allocate.
   for (const auto& component : root.components())
-    if (auto* c = ComponentCast<Collider>(component.get()); c && c->slot_ >= 0)
+    if (auto* c = ComponentCast<Collider>(component.get()); c && c->slot_ >= 0) {
       entries_[static_cast<size_t>(c->slot_)].bodyStale = true;
+      MarkPending(static_cast<uint32_t>(c->slot_));
+    }
   for (const auto& child : root.children()) BodiesChanged(*child);
 }
 
@@ -103,21 +139,23 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 // ---------------------------------------------------------------------------------
 // Poses
 
-void PhysicsWorld::SyncEntry(Entry& e) {
+void PhysicsWorld::SyncEntry(uint32_t index) {
+  Entry& e = entries_[index];
   Collider& c = *e.collider;
   const SceneObject* object = &c.sceneObject();
   const Transform& own = object->transform();
   const bool isBox = c.shape() == ColliderShape::Box;
-  const Vector3 extent = isBox ? static_cast<const BoxCollider&>(c).size
-                               : Vector3(static_cast<const SphereCollider&>(c).radius, 0, 0);
-  e.trigger = c.isTrigger;
+  const Vector3 extent = isBox ? static_cast<const BoxCollider&>(c).size()
+                               : Vector3(static_cast<const SphereCollider&>(c).radius(), 0, 0);
+  // A changed trigger flag changes the entry's pairs, not its volume.
+  if (e.trigger != c.isTrigger()) List(changed_, &Entry::changed, index);
+  e.trigger = c.isTrigger();
   e.layer = object->layer();
   const SceneObject* parent = object->parent();
-  const size_t index = static_cast<size_t>(&e - entries_.data());
   // Most colliders did not move since their volume was built: no transform up the chain
   // was changed since (their stamps), the chain is the same objects (re-parenting can
   // also change the rigid body) and the collider's fields are the ones it was built from.
-  if (e.cached && !e.bodyStale && e.center == c.center && e.extent == extent &&
+  if (e.cached && !e.bodyStale && e.center == c.center() && e.extent == extent &&
       e.volume.box == isBox) {
     bool touched = own.changeStamp() > e.stamp;
     uint64_t chain = reinterpret_cast<uintptr_t>(object);
@@ -129,7 +167,6 @@ void PhysicsWorld::SyncEntry(Entry& e) {
       Probe& probe = probes_[index];
       probe.layerBit = 1u << (e.layer & 31);
       probe.trigger = e.trigger ? 1u : 0u;
-      built_[index].trigger = e.trigger;
       return;
     }
   }
@@ -146,12 +183,13 @@ void PhysicsWorld::SyncEntry(Entry& e) {
     scale = t.localScale() * scale;
     chain = chain * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(p);
   }
+  const bool wasCached = e.cached;
   e.cached = true;
   e.stamp = Transform::ChangeCount();
-  e.center = c.center;
+  e.center = c.center();
   e.extent = extent;
   Shapes::Volume& v = e.volume;
-  v.center = position + rotation * (scale * c.center);
+  v.center = position + rotation * (scale * c.center());
   if (isBox) {
     v.box = true;
     v.half = glm::abs(scale * extent) * 0.5f;
@@ -167,14 +205,18 @@ void PhysicsWorld::SyncEntry(Entry& e) {
     v.radius = std::abs(extent.x) * std::max({s.x, s.y, s.z});
   }
   Shapes::UpdateBounds(v);
-  Probe& probe = probes_[index];
-  // The index orders entries by their bounds: only a change of those makes it stale.
-  if (probe.min != v.aabbMin || probe.max != v.aabbMax) rays_.stale = true;
-  probe = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
-  const void* extentField = isBox
-                                ? static_cast<const void*>(&static_cast<const BoxCollider&>(c).size)
-                                : &static_cast<const SphereCollider&>(c).radius;
-  built_[index] = {&c, extentField, c.center, extent, e.trigger, isBox};
+  const Vector3 side = v.aabbMax - v.aabbMin;
+  lengthSum_ -= e.length;
+  e.finite = std::isfinite(v.aabbMin.x) && std::isfinite(v.aabbMin.y) &&
+             std::isfinite(v.aabbMin.z) && std::isfinite(v.aabbMax.x) &&
+             std::isfinite(v.aabbMax.y) && std::isfinite(v.aabbMax.z) && side.x >= 0 &&
+             side.y >= 0 && side.z >= 0 && std::isfinite(side.x) && std::isfinite(side.y) &&
+             std::isfinite(side.z);
+  e.length = e.finite ? std::max({side.x, side.y, side.z}) : 0;
+  lengthSum_ += e.length;
+  probes_[index] = {v.aabbMin, 1u << (e.layer & 31), v.aabbMax, e.trigger ? 1u : 0u};
+  Place(index, wasCached);
+  List(changed_, &Entry::changed, index);
   if (e.chain != chain || e.bodyStale) {
     e.chain = chain;
     e.bodyStale = false;
@@ -182,10 +224,86 @@ void PhysicsWorld::SyncEntry(Entry& e) {
   }
 }
 
+bool PhysicsWorld::IsLong(float length) const {
+  const double mean = entries_.empty() ? 0 : lengthSum_ / static_cast<double>(entries_.size());
+  return length > 8 * mean + 1;
+}
+
+void PhysicsWorld::Place(uint32_t index, bool moving) {
+  Entry& e = entries_[index];
+  const Vector3 lo = e.volume.aabbMin, hi = e.volume.aabbMax;
+  if (!e.finite || IsLong(e.length)) {
+    if (e.leaf >= 0) tree_.Remove(e.leaf);
+    e.leaf = -1;
+    List(loose_, &Entry::loose, index);
+    return;
+  }
+  Unlist(loose_, &Entry::loose, index);
+  if (e.leaf < 0) {
+    // A new collider's leaf holds its bounds exactly: most never move.
+    e.leaf = tree_.Insert(lo, hi, index);
+    e.moved = false;
+    return;
+  }
+  const AabbTree::Node& n = tree_.node(e.leaf);
+  const bool inside = n.min.x <= lo.x && n.min.y <= lo.y && n.min.z <= lo.z && n.max.x >= hi.x &&
+                      n.max.y >= hi.y && n.max.z >= hi.z;
+  if (inside && (e.moved || !moving)) return;
+  if (!moving) {
+    tree_.Move(e.leaf, lo, hi);
+    return;
+  }
+  // A collider that moves gets room to move in (a quarter of its size and a little), and
+  // more ahead of where it went, so that its leaf is moved now and then, not every step.
+  const Vector3 step = (lo + hi) * 0.5f - (n.min + n.max) * 0.5f;
+  const Vector3 room = (hi - lo) * 0.25f + Vector3(0.05f);
+  Vector3 fatLo = lo - room, fatHi = hi + room;
+  for (int i = 0; i < 3; ++i) {
+    if (!e.moved) break;
+    const float ahead = std::min(std::abs(step[i]) * 2, 4 * room[i] + 1);
+    if (step[i] < 0) fatLo[i] -= ahead;
+    if (step[i] > 0) fatHi[i] += ahead;
+  }
+  e.moved = true;
+  tree_.Move(e.leaf, fatLo, fatHi);
+}
+
+void PhysicsWorld::MarkSubtree(SceneObject& object) {
+  for (const auto& component : object.components())
+    if (auto* c = ComponentCast<Collider>(component.get()); c && c->slot_ >= 0) {
+      const auto slot = static_cast<size_t>(c->slot_);
+      if (slot < entries_.size() && entries_[slot].collider == c)
+        MarkPending(static_cast<uint32_t>(slot));
+    }
+  for (const auto& child : object.children()) MarkSubtree(*child);
+}
+
 void PhysicsWorld::Sync() {
-  for (Entry& e : entries_) SyncEntry(e);
+  const bool trusted = liveWorlds_ == 1 && syncedEpoch_ == epoch_;
+  if (trusted && pending_.empty() && Transform::ChangeCount() == syncedChanges_) return;
+  Transform::TakeJournal(journal_);
+  if (trusted) {
+    for (Transform* t : journal_) MarkSubtree(t->sceneObject());
+  } else {
+    for (uint32_t i = 0; i < entries_.size(); ++i) MarkPending(i);
+  }
+  journal_.clear();
+  // Syncing an entry lists nothing new as pending, so this walk sees the list settle.
+  for (uint32_t index : pending_) {
+    entries_[index].pending = -1;
+    SyncEntry(index);
+  }
+  pending_.clear();
+  // What counts as long follows the mean length; when that has changed much (a level came
+  // or went), every entry is placed again.
+  const float mean = entries_.empty() ? 0 : static_cast<float>(lengthSum_ / static_cast<double>(entries_.size()));
+  if (mean > 2 * placedMean_ || mean < 0.5f * placedMean_) {
+    placedMean_ = mean;
+    for (uint32_t i = 0; i < entries_.size(); ++i) Place(i, entries_[i].moved);
+  }
   syncedChanges_ = Transform::ChangeCount();
   syncedHierarchy_ = Transform::HierarchyChangeCount();
+  syncedEpoch_ = epoch_;
 }
 
 Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
@@ -196,87 +314,6 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& c) const {
     if (!e.bodyStale) return e.body;
   }
   return c.attachedRigidbody();
-}
-
-bool PhysicsWorld::FieldsChanged(const Built& b) {
-  // A collider's shape is its class, fixed for its life; the entry was built from it.
-  const Collider& c = *b.collider;
-  bool changed = c.isTrigger != b.trigger;
-  changed |= std::memcmp(&c.center, &b.center, sizeof(Vector3)) != 0;
-  if (b.box) return changed | (std::memcmp(b.extentField, &b.extent, sizeof(Vector3)) != 0);
-  return changed | (std::memcmp(b.extentField, &b.extent.x, sizeof(float)) != 0);
-}
-
-void PhysicsWorld::BuildRayIndex() {
-  RayIndex& r = rays_;
-  r.stale = false;
-  const size_t n = entries_.size();
-  // The axis the bounds spread out most on; a change of axis sorts from scratch, else
-  // the order of the last build is nearly right and an insertion sort mends it.
-  int axis = 2;
-  if (n > 1) {
-    Vector3 lo(INFINITY), hi(-INFINITY);
-    for (const Probe& p : probes_) {
-      lo = glm::min(lo, p.min);
-      hi = glm::max(hi, p.min);
-    }
-    const Vector3 spread = hi - lo;
-    axis = spread.x >= spread.y ? (spread.x >= spread.z ? 0 : 2) : (spread.y >= spread.z ? 1 : 2);
-    if (r.axis >= 0 && !(spread[axis] > 1.5f * spread[r.axis])) axis = r.axis;
-  }
-  const int a = axis;
-  // A NaN minimum (a broken pose) sorts first and, its length being NaN too, is listed
-  // with the long entries that every cast tests.
-  auto key = [this, a](uint32_t index) {
-    const float v = probes_[index].min[a];
-    return std::isnan(v) ? -INFINITY : v;
-  };
-  if (r.axis != a) {
-    r.order.resize(n);
-    for (uint32_t i = 0; i < n; ++i) r.order[i] = i;
-    std::sort(r.order.begin(), r.order.end(),
-              [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
-  } else {
-    // The last order listed every index below its count once. Removals moved the last
-    // entry into the hole (an index past the end now), additions came at the end.
-    const size_t listed = r.order.size();
-    if (listed != n) {
-      std::erase_if(r.order, [n](uint32_t index) { return index >= n; });
-      for (size_t i = listed; i < n; ++i) r.order.push_back(static_cast<uint32_t>(i));
-    }
-    for (size_t k = 1; k < n; ++k) {
-      const uint32_t v = r.order[k];
-      const float kv = key(v);
-      size_t m = k;
-      while (m > 0 && key(r.order[m - 1]) > kv) {
-        r.order[m] = r.order[m - 1];
-        --m;
-      }
-      r.order[m] = v;
-    }
-  }
-  r.axis = a;
-  // Entries much longer than the others (floors, walls) would widen the window for every
-  // cast; they are tested by every cast instead.
-  float meanLength = 0;
-  for (const Probe& p : probes_) meanLength += p.max[a] - p.min[a];
-  meanLength = n ? meanLength / static_cast<float>(n) : 0;
-  const float longest = 4 * meanLength + 1e-4f;
-  r.window = 0;
-  r.mins.resize(n);
-  r.large.clear();
-  for (size_t k = 0; k < n; ++k) {
-    const Probe& p = probes_[r.order[k]];
-    r.mins[k] = key(r.order[k]);
-    const float length = p.max[a] - p.min[a];
-    // NaN bounds compare false everywhere: such an entry is tested by every cast too.
-    if (!(length <= longest)) {
-      r.large.push_back(r.order[k]);
-    } else {
-      r.window = std::max(r.window, length);
-    }
-  }
-  std::sort(r.large.begin(), r.large.end());
 }
 
 // ---------------------------------------------------------------------------------
@@ -290,36 +327,8 @@ void PhysicsWorld::Simulate() {
   if (stepping_) return;  // asked from a notification handler: the current step goes on
   stepping_ = true;
   Sync();
-  next_.clear();
-  Broadphase();
-  std::sort(next_.begin(), next_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
-
-  // Leaves first, then enters, each in pair order, so a run is repeatable.
   events_.clear();
-  size_t i = 0, j = 0;
-  while (i < pairs_.size() || j < next_.size()) {
-    if (j == next_.size() || (i < pairs_.size() && pairs_[i].key < next_[j].key)) {
-      events_.push_back({pairs_[i++], false});
-    } else if (i == pairs_.size() || next_[j].key < pairs_[i].key) {
-      ++j;
-    } else {
-      ++i;
-      ++j;
-    }
-  }
-  i = j = 0;
-  while (j < next_.size()) {
-    if (i < pairs_.size() && pairs_[i].key < next_[j].key) {
-      ++i;
-    } else if (i < pairs_.size() && pairs_[i].key == next_[j].key) {
-      ++i;
-      ++j;
-    } else {
-      events_.push_back({next_[j++], true});
-    }
-  }
-  pairs_.swap(next_);
-
+  UpdatePairs();
   // Handlers may enable, disable or destroy colliders; each event checks that both of
   // its colliders are still the ones it was computed for.
   std::vector<Event> events;
@@ -330,79 +339,89 @@ void PhysicsWorld::Simulate() {
   stepping_ = false;
 }
 
-void PhysicsWorld::Broadphase() {
-  const size_t n = entries_.size();
-  if (n < 2) return;
-  // The sweep runs along the axis the colliders spread out most on; switching needs a
-  // clear winner, so that a scene near the tie does not re-sort every frame.
-  Vector3 mean(0), meanSq(0);
-  for (const Entry& e : entries_) {
-    Vector3 c = (e.volume.aabbMin + e.volume.aabbMax) * 0.5f;
-    mean += c;
-    meanSq += c * c;
-  }
-  mean /= static_cast<float>(n);
-  Vector3 variance = meanSq / static_cast<float>(n) - mean * mean;
-  int best = variance.x >= variance.y ? (variance.x >= variance.z ? 0 : 2)
-                                      : (variance.y >= variance.z ? 1 : 2);
-  const bool resort = axis_ < 0 || variance[best] > 1.5f * variance[axis_];
-  if (resort) axis_ = best;
-  const int a = axis_;
-  auto key = [this, a](uint32_t index) { return entries_[index].volume.aabbMin[a]; };
-  if (resort) {
-    std::sort(order_.begin(), order_.end(),
-              [&](uint32_t x, uint32_t y) { return key(x) < key(y); });
-  } else {
-    // Nearly sorted from the last step: insertion sort moves only what moved.
-    for (size_t k = 1; k < n; ++k) {
-      uint32_t v = order_[k];
-      float kv = key(v);
-      size_t m = k;
-      while (m > 0 && key(order_[m - 1]) > kv) {
-        order_[m] = order_[m - 1];
-        --m;
-      }
-      order_[m] = v;
+void PhysicsWorld::UpdatePairs() {
+  if (changed_.empty()) return;
+  // The pairs of a changed entry: its neighbours in the hierarchy (and the loose ones),
+  // each pair of two changed entries found once, from the lower index.
+  found_.clear();
+  for (uint32_t d : changed_) {
+    const Probe& p = probes_[d];
+    auto meet = [&](uint32_t other) {
+      if (other == d || (entries_[other].changed >= 0 && other < d)) return;
+      Consider(d, other);
+    };
+    if (entries_[d].finite) {
+      tree_.Query(p.min, p.max, meet);
+      for (uint32_t other : loose_) meet(other);
+    } else {
+      for (uint32_t other = 0; other < entries_.size(); ++other) meet(other);
     }
   }
-
-  swept_.clear();
-  for (uint32_t p = 0; p < n; ++p) {
-    const Entry& e = entries_[order_[p]];
-    swept_.push_back({e.volume.aabbMin, e.volume.aabbMax, order_[p], e.id, e.body, e.trigger});
-  }
-
-  // Sort and sweep: each entry meets the ones after it in order whose minimum lies within
-  // its own extent on the axis, so every pair that overlaps there is looked at once. A pair
-  // needs a rigid body on one side and a trigger on one side.
-  for (size_t i = 0; i < n; ++i) {
-    const Swept& A = swept_[i];
-    const float hi = A.max[a];
-    for (size_t j = i + 1; j < n; ++j) {
-      const Swept& B = swept_[j];
-      if (B.min[a] > hi) break;
-      if ((!A.body && !B.body) || (!A.trigger && !B.trigger)) continue;
-      Consider(A, B);
+  std::sort(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
+  // The touching pairs of changed entries, as they were; the others stand unchanged.
+  auto changed = [this](const Pair& p) {
+    return entries_[static_cast<size_t>(p.a->slot_)].changed >= 0 ||
+           entries_[static_cast<size_t>(p.b->slot_)].changed >= 0;
+  };
+  kept_.clear();
+  old_.clear();
+  for (const Pair& p : pairs_) (changed(p) ? old_ : kept_).push_back(p);
+  auto touch = [this](const Pair& p, int by) {
+    entries_[static_cast<size_t>(p.a->slot_)].touching += static_cast<uint32_t>(by);
+    entries_[static_cast<size_t>(p.b->slot_)].touching += static_cast<uint32_t>(by);
+  };
+  for (const Pair& p : old_) touch(p, -1);
+  for (const Pair& p : found_) touch(p, 1);
+  // Leaves first, then enters, each in pair order, so a run is repeatable.
+  size_t i = 0, j = 0;
+  while (i < old_.size()) {
+    if (j == found_.size() || old_[i].key < found_[j].key) {
+      events_.push_back({old_[i++], false});
+    } else if (found_[j].key < old_[i].key) {
+      ++j;
+    } else {
+      ++i;
+      ++j;
     }
   }
+  i = j = 0;
+  while (j < found_.size()) {
+    if (i < old_.size() && old_[i].key < found_[j].key) {
+      ++i;
+    } else if (i < old_.size() && old_[i].key == found_[j].key) {
+      ++i;
+      ++j;
+    } else {
+      events_.push_back({found_[j++], true});
+    }
+  }
+  pairs_.clear();
+  std::merge(kept_.begin(), kept_.end(), found_.begin(), found_.end(), std::back_inserter(pairs_),
+             [](const Pair& a, const Pair& b) { return a.key < b.key; });
+  for (uint32_t d : changed_) entries_[d].changed = -1;
+  changed_.clear();
 }
 
-void PhysicsWorld::Consider(const Swept& a, const Swept& b) {
-  if (!a.trigger && !b.trigger) return;
-  if (a.body && a.body == b.body) return;  // parts of one body never touch each other
-  if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y ||
-      a.min.z > b.max.z || b.min.z > a.max.z)
+void PhysicsWorld::Consider(uint32_t ia, uint32_t ib) {
+  const Entry& ea = entries_[ia];
+  const Entry& eb = entries_[ib];
+  // A pair needs a rigid body on one side and a trigger on one side; parts of one body
+  // never touch each other.
+  if ((!ea.body && !eb.body) || (!ea.trigger && !eb.trigger)) return;
+  if (ea.body && ea.body == eb.body) return;
+  const Vector3 &amin = ea.volume.aabbMin, &amax = ea.volume.aabbMax;
+  const Vector3 &bmin = eb.volume.aabbMin, &bmax = eb.volume.aabbMax;
+  if (amin.x > bmax.x || bmin.x > amax.x || amin.y > bmax.y || bmin.y > amax.y ||
+      amin.z > bmax.z || bmin.z > amax.z)
     return;
-  const Entry& ea = entries_[a.entry];
-  const Entry& eb = entries_[b.entry];
   // Two boxes along the world axes overlap exactly when their bounds do (tested above);
   // the separating-axis test would only agree.
   if (!(ea.aligned && eb.aligned) && !Shapes::Overlap(ea.volume, eb.volume)) return;
   // The older collider is told first, whichever side found the pair.
   if (ea.id < eb.id) {
-    next_.push_back({PairKey(ea.id, eb.id), ea.collider, eb.collider, ea.id, eb.id});
+    found_.push_back({PairKey(ea.id, eb.id), ea.collider, eb.collider, ea.id, eb.id});
   } else {
-    next_.push_back({PairKey(ea.id, eb.id), eb.collider, ea.collider, eb.id, ea.id});
+    found_.push_back({PairKey(ea.id, eb.id), eb.collider, ea.collider, eb.id, ea.id});
   }
 }
 
@@ -472,17 +491,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   if (std::isnan(maxDistance) || maxDistance < 0) return std::nullopt;
   const Vector3 dir = direction / length;
   // Poses may have changed since the last step; a query sees the scene as it is now.
-  // Every pose, parent or layer change counts in the transforms' change count, so an
-  // unchanged count leaves only the colliders' own fields to look at.
-  const bool moved = Transform::ChangeCount() != syncedChanges_;
-  const size_t n = entries_.size();
-  if (moved) {
-    Sync();
-  } else {
-    for (size_t i = 0; i < n; ++i)
-      if (FieldsChanged(built_[i])) [[unlikely]]
-        SyncEntry(entries_[i]);
-  }
+  Sync();
   // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
   // the distance is): only entries whose bounds meet it are tested further.
   Vector3 sweepMin, sweepMax;
@@ -491,56 +500,35 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     sweepMin[i] = std::min(origin[i], end);
     sweepMax[i] = std::max(origin[i], end);
   }
-  if (rays_.stale) BuildRayIndex();
-  // The candidates, in the index's order: the nearest hit wins and, of equally near ones,
-  // the entry listed first, as a pass over the entries in order would find.
-  candidates_.clear();
-  {
-    const RayIndex& r = rays_;
-    const int a = r.axis;
-    const float lo = sweepMin[a] - r.window, hi = sweepMax[a];
-    size_t k =
-        static_cast<size_t>(std::lower_bound(r.mins.begin(), r.mins.end(), lo) - r.mins.begin());
-    for (; k < r.mins.size() && r.mins[k] <= hi; ++k) candidates_.push_back(r.order[k]);
-    candidates_.insert(candidates_.end(), r.large.begin(), r.large.end());
-  }
   const uint32_t layers = static_cast<uint32_t>(layerMask);
   const uint32_t skipTriggers = triggers == QueryTriggers::Ignore ? 1u : 0u;
   std::optional<RaycastHit> best;
   uint32_t bestEntry = 0;
   const Vector3 inv(1 / dir.x, 1 / dir.y, 1 / dir.z);
-  for (uint32_t k : candidates_) {
+  // The nearest hit wins and, of equally near ones, the entry listed first.
+  auto test = [&](uint32_t k) {
     const Probe& p = probes_[k];
     // One branch for the cheap filters: the layer, triggers, and the swept box.
     const bool near = ((p.layerBit & layers) != 0) & ((p.trigger & skipTriggers) == 0) &
                       (p.min.x <= sweepMax.x) & (p.max.x >= sweepMin.x) & (p.min.y <= sweepMax.y) &
                       (p.max.y >= sweepMin.y) & (p.min.z <= sweepMax.z) & (p.max.z >= sweepMin.z);
-    if (!near) continue;
-    // Slab test against the bounds before the exact shape.
-    float t0 = 0, t1 = best ? best->distance : maxDistance;
-    bool miss = false;
-    for (int i = 0; i < 3 && !miss; ++i) {
-      if (dir[i] == 0) {
-        miss = origin[i] < p.min[i] || origin[i] > p.max[i];
-        continue;
-      }
-      float a = (p.min[i] - origin[i]) * inv[i];
-      float b = (p.max[i] - origin[i]) * inv[i];
-      if (a > b) std::swap(a, b);
-      t0 = std::max(t0, a);
-      t1 = std::min(t1, b);
-      miss = t0 > t1;
-    }
-    if (miss) continue;
+    if (!near) return;
+    const float reach = best ? best->distance : maxDistance;
     const Entry& e = entries_[k];
-    auto hit = Shapes::Raycast(e.volume, origin, dir, best ? best->distance : maxDistance);
-    if (!hit) continue;
+    auto hit = Shapes::Raycast(e.volume, origin, dir, reach);
+    if (!hit) return;
     if (best &&
         (hit->distance > best->distance || (hit->distance == best->distance && k >= bestEntry)))
-      continue;
+      return;
     best = RaycastHit{origin + dir * hit->distance, hit->normal, hit->distance, e.collider};
     bestEntry = k;
-  }
+  };
+  float reach = maxDistance;
+  tree_.Ray(origin, dir, inv, reach, [&](uint32_t k) {
+    test(k);
+    if (best) reach = best->distance;
+  });
+  for (uint32_t k : loose_) test(k);
   return best;
 }
 

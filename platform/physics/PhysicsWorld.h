@@ -1,7 +1,10 @@
 // PhysicsWorld: one runtime's colliders, stepped once per frame in the physics phase.
-// A step reads every collider's world pose, finds overlapping pairs through a sort-and-
-// sweep broadphase, and reports pairs that begin or end touching as trigger enter and
-// leave notifications. It also answers ray casts.
+// The colliders' bounds live in a bounding-volume hierarchy kept up to date one collider
+// at a time: what changed is learnt from the transforms' change journal (a collider's own
+// fields change through setters that stamp its transform), so a step or a query looks at
+// what moved, never at every collider. A step finds the pairs of the colliders that
+// changed, updates the list of touching pairs and reports the pairs that begin or end
+// touching as trigger enter and leave notifications. It also answers ray casts.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include "platform/app/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
+#include "platform/physics/AabbTree.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/Shapes.h"
@@ -21,6 +25,7 @@ namespace Platform {
 class Collider;
 class Rigidbody;
 class SceneObject;
+class Transform;
 
 class PhysicsWorld final : public FrameSystem {
  public:
@@ -71,43 +76,25 @@ class PhysicsWorld final : public FrameSystem {
     uint64_t stamp = 0;
     Vector3 center{0, 0, 0};
     Vector3 extent{0, 0, 0};  // box size, or the sphere radius in x
+    // Its leaf in the hierarchy; none for the loose ones (in loose_): colliders far longer
+    // than the others (floors, walls: in a hierarchy they would widen the boxes above
+    // them) and those whose bounds are not finite.
+    int32_t leaf = -1;
+    float length = 0;  // the longest side of its bounds (0 when not finite), in lengthSum_
+    bool finite = false;  // its bounds are finite numbers
+    bool moved = false;       // its leaf has grown bounds for moving (see Place)
+    int32_t pending = -1;     // index in pending_ (to be synced), -1 when not listed
+    int32_t changed = -1;     // index in changed_ (pairs to find again), -1 when not listed
+    int32_t loose = -1;       // index in loose_, -1 when not listed
+    uint32_t touching = 0;    // pairs in pairs_ it is part of
   };
-  // The bounds of one entry in sweep order, packed so that the sweep reads memory in a line.
-  struct Swept {
-    Vector3 min, max;
-    uint32_t entry;
-    uint32_t id;
-    const Rigidbody* body;
-    bool trigger;
-  };
-  // What a ray cast reads of each entry, kept beside entries_ (same index) and packed,
-  // so that a cast passes over compact memory: the bounds with the filters, and what the
-  // volume was built from (a collider's own fields may change between two casts with
-  // nothing moved, and are compared bit for bit: a difference only costs a rebuild).
+  // What a ray cast reads of each entry, kept beside entries_ (same index) and packed:
+  // the bounds with the filters.
   struct Probe {
     Vector3 min;
     uint32_t layerBit;  // 1 << layer
     Vector3 max;
     uint32_t trigger;
-  };
-  struct Built {
-    const Collider* collider;
-    const void* extentField;  // the box's size or the sphere's radius, in the collider
-    Vector3 center;
-    Vector3 extent;  // box size, or the sphere radius in x
-    bool trigger;
-    bool box;
-  };
-  // Ray casts find their candidates in the entries sorted by their bounds' minimum on one
-  // axis: those whose minimum lies within [the ray's low end - window, its high end],
-  // and the few entries too long for the window. Rebuilt after the bounds change.
-  struct RayIndex {
-    int axis = -1;
-    bool stale = true;
-    float window = 0;
-    std::vector<uint32_t> order;  // entry indices
-    std::vector<float> mins;      // their minimum on axis, in order
-    std::vector<uint32_t> large;  // entry indices, ascending
   };
   struct Pair {
     uint64_t key;
@@ -119,33 +106,49 @@ class PhysicsWorld final : public FrameSystem {
     Pair pair;
     bool enter;
   };
+  using Slot = int32_t Entry::*;
 
+  // Brings every changed entry up to date: those below the transforms of the journal
+  // (or all of them when the journal cannot be trusted) and those listed as pending.
   void Sync();
-  void SyncEntry(Entry& e);
-  static bool FieldsChanged(const Built& b);
-  void BuildRayIndex();
+  void SyncEntry(uint32_t index);
+  // Puts the entry's bounds into the hierarchy.
+  void Place(uint32_t index, bool moving);
+  // Whether a collider is long enough to stay out of the hierarchy.
+  bool IsLong(float length) const;
+  void MarkPending(uint32_t index);
+  void MarkSubtree(SceneObject& object);
+  void List(std::vector<uint32_t>& list, Slot slot, uint32_t index);
+  void Unlist(std::vector<uint32_t>& list, Slot slot, uint32_t index);
+  // The touching pairs of the changed entries, found again; the rest stand.
+  void UpdatePairs();
+  void Consider(uint32_t a, uint32_t b);
   Rigidbody* BodyOf(const Collider& collider) const;
-  void Broadphase();
-  void Consider(const Swept& a, const Swept& b);
   void Deliver(const Event& event);
   void Notify(SceneObject& object, Collider& other, bool enter);
 
   Runtime& runtime_;
   std::vector<Entry> entries_;
   std::vector<Probe> probes_;  // one per entry
-  std::vector<Built> built_;   // one per entry
-  RayIndex rays_;
-  std::vector<uint32_t> candidates_;
-  std::vector<uint32_t> order_;  // entry indices sorted by their bounds' minimum on axis_
-  int axis_ = -1;
-  std::vector<Swept> swept_;  // every entry, in order_
-  std::vector<Pair> pairs_;   // touching, sorted by key
-  std::vector<Pair> next_;
+  AabbTree tree_;               // items: entry indices
+  std::vector<uint32_t> pending_;  // entries to sync before the next query or step
+  std::vector<uint32_t> changed_;  // entries synced since the last step's pairs
+  std::vector<uint32_t> loose_;    // entries outside the hierarchy
+  double lengthSum_ = 0;           // of the entries' `length`
+  float placedMean_ = 0;           // the mean length when the entries were last placed
+  std::vector<Transform*> journal_;
+  std::vector<Pair> pairs_;  // touching, sorted by key
+  std::vector<Pair> found_, kept_, old_;
   std::vector<Event> events_;
   std::vector<Ref<Component>> receivers_;
   uint32_t nextRegistration_ = 1;
   uint64_t syncedChanges_ = ~uint64_t{0};    // Transform::ChangeCount() at the last Sync
   uint64_t syncedHierarchy_ = ~uint64_t{0};  // Transform::HierarchyChangeCount() likewise
+  // The journal has one reader: with more than one world alive, or when worlds came or
+  // went since this one last read it, a sync looks at every entry (and reads it empty).
+  uint64_t syncedEpoch_ = ~uint64_t{0};
+  static inline int liveWorlds_ = 0;
+  static inline uint64_t epoch_ = 0;
   bool stepping_ = false;
 };
 

@@ -7,7 +7,7 @@ namespace Platform {
 
 void SphereCollider::Reflect(Visitor& v) {
   Collider::Reflect(v);
-  v.Field("radius", radius);
+  v.Field("radius", radius_);
 }
 
 }  // namespace Platform

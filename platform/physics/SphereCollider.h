@@ -11,14 +11,21 @@ class SphereCollider : public Collider {
 
  public:
   SphereCollider() = default;
-  explicit SphereCollider(float radius_, bool trigger = false) : radius(radius_) {
-    isTrigger = trigger;
+  explicit SphereCollider(float radius, bool trigger = false) : radius_(radius) {
+    SetIsTrigger(trigger);
   }
   ColliderShape shape() const override { return ColliderShape::Sphere; }
 
-  float radius = 0.5f;
+  float radius() const { return radius_; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    Changed();
+  }
 
   void Reflect(Visitor& v) override;
+
+ private:
+  float radius_ = 0.5f;
 };
 
 }  // namespace Platform

@@ -20,6 +20,8 @@ struct Wave {
   }
 };
 
+constexpr std::string_view kModes[] = {"Fast", "Slow"};
+
 class Launcher : public Component {
   PLATFORM_TYPE_NAME(Launcher)
  public:
@@ -29,6 +31,7 @@ class Launcher : public Component {
   std::string icon;
   std::string spawn;
   std::string next;
+  std::string mode = "Fast";
   void Reflect(Visitor& v) override {
     v.Field("target", target, Required);
     v.Field("waves", waves);
@@ -36,6 +39,7 @@ class Launcher : public Component {
     v.Field("icon", icon, TextureFile);
     v.Field("spawn", spawn, TemplateFile);
     v.Field("next", next, Required | SceneFile);
+    v.Field("mode", mode, OneOf(kModes));
   }
 };
 
@@ -79,7 +83,8 @@ class FieldChecksTest : public AssetTest {
 
 TEST_F(FieldChecksTest, DataThatFillsEveryCheckedFieldLoads) {
   auto& db = WithFiles(Json(R"(, "waves": [{"gun": {"ref": 2}}], "hitSound": "audio/hit.wav",
-                              "icon": "ui/icon.png", "spawn": "templates/l.template.json")"));
+                              "icon": "ui/icon.png", "spawn": "templates/l.template.json",
+                              "mode": "Slow")"));
   EXPECT_TRUE(Load(db, "scenes/a.scene.json")) << (db.errors().empty() ? "" : db.errors()[0].Message());
   EXPECT_TRUE(db.Load<ObjectTemplate>("templates/l.template.json"));
 }
@@ -126,6 +131,14 @@ TEST_F(FieldChecksTest, EmptyRequiredFieldsAndWrongFilesAreLoadErrorsAtTheirPath
        "/objects/0/components/0/next",
        "expected the path of a scene file (.scene.json), found \"scenes/c.scene.json\" (nothing "
        "there)"},
+      {"text outside a fixed vocabulary by case only", Json(R"(, "mode": "slow")"),
+       "/objects/0/components/0/mode",
+       "expected one of Fast, Slow (case matters), found \"slow\" (did you mean \"Slow\"?)"},
+      {"text outside a fixed vocabulary, set by an override",
+       R"({"objects": [{"id": 1, "template": "templates/l.template.json",
+                        "overrides": [{"component": "Launcher", "fields": {"mode": "Medium"}}]}]})",
+       "/objects/0/overrides/0/fields/mode",
+       "expected one of Fast, Slow (case matters), found \"Medium\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -44,7 +44,7 @@ TEST(InputScript, MalformedLinesNameTheFileTheLineAndTheFault) {
   }
   std::string error;
   EXPECT_FALSE(App::LoadInputScript("/nonexistent/taps.txt", &error));
-  EXPECT_EQ(error, "Failed to read the input script '/nonexistent/taps.txt': the file cannot be opened.");
+  EXPECT_EQ(error, "Failed to read the input script '/nonexistent/taps.txt': there is no such file.");
 }
 
 class InputScriptPlay : public Testing::EngineTest {

@@ -3,6 +3,10 @@
 #include "app/Replay.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/InputScript.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +52,13 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingTheLine) {
       {"cut short", kHead + "5 down 0 1 2\n",
        at + "line 5: expected the end line, found the end of the file (the recording was cut "
             "short)."},
+      {"an end past its hash lines",
+       kHead + "hash 10 0000000000000001\nhash 20 0000000000000002\nend 1000000 0000000000000003\n",
+       at + "line 7: the end frame 1000000 is past what its hash lines allow (the last at frame "
+            "20, at most 10 frames apart)."},
+      {"an end past any run", kHead + "end 18446744073709551615 0000000000000003\n",
+       at + "line 5: the end frame 18446744073709551615 is past the longest run a recording "
+            "holds (10000000 frames)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +66,34 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingTheLine) {
     EXPECT_FALSE(ParseRecording(c.text, "r.txt", "1.2.3", &error));
     EXPECT_EQ(error, c.error);
   }
+  // An end a hash interval past the last hash line is how a --hash-every run ends.
+  std::string error;
+  EXPECT_TRUE(ParseRecording(kHead + "hash 10 0000000000000001\nend 17 0000000000000002\n",
+                             "r.txt", "1.2.3", &error))
+      << error;
+}
+
+// --input and --replay read only regular files, and refuse the rest at once, naming them.
+TEST(InputFilesTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                    ("vr-input-files-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.string(), "it is a directory, not a file"},
+      {fifo, "it is not a regular file (a pipe, a device or a socket)"},
+      {"/dev/zero", "it is not a regular file (a pipe, a device or a socket)"},
+  };
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path);
+    std::string error;
+    EXPECT_FALSE(App::LoadRecording(path, "1.2.3", &error));
+    EXPECT_EQ(error, "Failed to read the recording '" + path + "': " + reason + ".");
+    EXPECT_FALSE(App::LoadInputScript(path, &error));
+    EXPECT_EQ(error, "Failed to read the input script '" + path + "': " + reason + ".");
+  }
+  std::filesystem::remove_all(dir);
 }
 
 class ReplayRoundTripTest : public Testing::EngineTest {};

@@ -87,3 +87,24 @@ TEST_F(TransformTest, FindByPath) {
   EXPECT_EQ(gp->transform().Find("P/C"), &c->transform());
   EXPECT_EQ(gp->transform().Find("P/X"), nullptr);
 }
+
+// The change journal lists each changed transform once, in the order of first change,
+// leaves out the ones whose objects were destroyed and released since, and is empty once
+// taken.
+TEST_F(TransformTest, TheChangeJournalListsEachChangedTransformOnce) {
+  std::vector<Transform*> taken;
+  Transform::TakeJournal(taken);
+  SceneObject& gone = SceneObject::Create("Gone");
+  c->transform().SetLocalPosition({1, 0, 0});
+  gone.transform().SetLocalScale({2, 2, 2});
+  gp->transform().SetLocalRotation(Math::Euler(0, 10, 0));
+  c->transform().SetLocalPosition({2, 0, 0});
+  p->SetLayer(3);
+  DestroyImmediate(gone);
+  runtime().TickFixed();  // releases the memory of what was destroyed
+  Transform::TakeJournal(taken);
+  const std::vector<Transform*> expected = {&c->transform(), &gp->transform(), &p->transform()};
+  EXPECT_EQ(taken, expected);
+  Transform::TakeJournal(taken);
+  EXPECT_TRUE(taken.empty());
+}

@@ -29,9 +29,9 @@ const Case kCases[] = {
      [](SceneObject& copy) {
        auto* box = copy.GetComponent<BoxCollider>();
        ASSERT_NE(box, nullptr);
-       EXPECT_EQ(box->center, Vector3(0, 1, 0));
-       EXPECT_TRUE(box->isTrigger);
-       EXPECT_EQ(box->size, Vector3(2, 3, 4));
+       EXPECT_EQ(box->center(), Vector3(0, 1, 0));
+       EXPECT_TRUE(box->isTrigger());
+       EXPECT_EQ(box->size(), Vector3(2, 3, 4));
      }},
     {"sphere collider and kinematic body",
      R"({"type": "SphereCollider", "center": [1, 0, 0], "radius": 2},
@@ -39,9 +39,9 @@ const Case kCases[] = {
      [](SceneObject& copy) {
        auto* sphere = copy.GetComponent<SphereCollider>();
        ASSERT_NE(sphere, nullptr);
-       EXPECT_EQ(sphere->center, Vector3(1, 0, 0));
-       EXPECT_FALSE(sphere->isTrigger);
-       EXPECT_EQ(sphere->radius, 2);
+       EXPECT_EQ(sphere->center(), Vector3(1, 0, 0));
+       EXPECT_FALSE(sphere->isTrigger());
+       EXPECT_EQ(sphere->radius(), 2);
        ASSERT_NE(copy.GetComponent<Rigidbody>(), nullptr);
        EXPECT_TRUE(copy.GetComponent<Rigidbody>()->isKinematic);
      }},

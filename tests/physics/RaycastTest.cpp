@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Runtime.h"
@@ -143,6 +144,30 @@ TEST_F(RaycastTest, SeesObjectsMovedThisFrameAndRejectsBadDirections) {
                             "and the direction not zero."));
 }
 
+// While a second runtime (with its own physics world) is alive, and after it is gone,
+// each world sees what moved in it.
+TEST_F(RaycastTest, EachOfTwoLiveWorldsSeesItsOwnChanges) {
+  auto hitName = [](const Vector3& origin) {
+    auto hit = Physics::Raycast(origin, {0, -1, 0}, 10);
+    return hit ? hit->collider->name() : std::string("none");
+  };
+  EXPECT_EQ(hitName({-3, 5, 0}), "Ball");
+  {
+    Runtime second;
+    SceneObject& post = SceneObject::Create("Post");
+    post.AddComponent<BoxCollider>(Vector3(1, 1, 1));
+    EXPECT_EQ(hitName({0, 5, 0}), "Post");
+    post.transform().SetPosition({4, 0, 0});
+    EXPECT_EQ(hitName({0, 5, 0}), "none");
+    EXPECT_EQ(hitName({4, 5, 0}), "Post");
+    ball.transform().SetPosition({-3, 1, 8});  // a move in the first runtime's world
+  }
+  EXPECT_EQ(hitName({-3, 5, 0}), "Floor");
+  EXPECT_EQ(hitName({-3, 5, 8}), "Ball");
+  ball.transform().SetPosition({-3, 1, -8});
+  EXPECT_EQ(hitName({-3, 5, 8}), "Floor");
+}
+
 // Between two casts of one frame, with no physics step in between: every kind of change
 // that moves, resizes or filters a collider is seen by the second cast.
 TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
@@ -173,19 +198,19 @@ TEST_F(RaycastTest, SeesEveryChangeMadeSinceThePreviousCast) {
       {"box grown",
        [](SceneObject& h, SceneObject&, BoxCollider& b) {
          h.transform().SetLocalScale({1, 1, 1});
-         b.size = Vector3(1, 2, 1);
+         b.SetSize(Vector3(1, 2, 1));
        },
        "Child", 3.0f},
       {"centre raised",
        [](SceneObject&, SceneObject&, BoxCollider& b) {
-         b.center = {0, 0.5f, 0};
+         b.SetCenter({0, 0.5f, 0});
        },
        "Child", 3.5f},
-      {"made a trigger", [](SceneObject&, SceneObject&, BoxCollider& b) { b.isTrigger = true; },
+      {"made a trigger", [](SceneObject&, SceneObject&, BoxCollider& b) { b.SetIsTrigger(true); },
        "Floor", 0.0f},
       {"solid again, on layer 4",
        [](SceneObject&, SceneObject& c, BoxCollider& b) {
-         b.isTrigger = false;
+         b.SetIsTrigger(false);
          c.SetLayer(4);
        },
        "Floor", 0.0f},
@@ -240,8 +265,8 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
     if (i % 3 == 0) o.transform().SetLocalRotation(Math::Euler(uniform(0, 90), uniform(0, 90), 0));
     const bool trigger = i % 7 == 0;
     if (i % 4 == 0) {
-      o.AddComponent<SphereCollider>(uniform(0.2f, 1.5f), trigger).center = {
-          0, uniform(-0.5f, 0.5f), 0};
+      o.AddComponent<SphereCollider>(uniform(0.2f, 1.5f), trigger)
+          .SetCenter({0, uniform(-0.5f, 0.5f), 0});
     } else if (i % 50 == 1) {
       o.AddComponent<BoxCollider>(Vector3(uniform(30, 60), 3, 0.5f), trigger);  // a long wall
     } else {
@@ -259,18 +284,18 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
     std::optional<std::pair<float, const Collider*>> best;
     for (Collider* c : FindObjectsOfType<Collider>()) {
       if (!c->isActiveAndEnabled() || ((1 << c->sceneObject().layer()) & layers) == 0) continue;
-      if (triggers == QueryTriggers::Ignore && c->isTrigger) continue;
+      if (triggers == QueryTriggers::Ignore && c->isTrigger()) continue;
       const Transform& t = c->transform();
       Shapes::Volume v;
       const Vector3 scale = t.lossyScale();
-      v.center = t.position() + t.rotation() * (scale * c->center);
+      v.center = t.position() + t.rotation() * (scale * c->center());
       if (auto* box = dynamic_cast<BoxCollider*>(c)) {
         const glm::mat3 m = glm::mat3_cast(t.rotation());
         for (int k = 0; k < 3; ++k) v.axis[k] = m[k];
-        v.half = glm::abs(scale * box->size) * 0.5f;
+        v.half = glm::abs(scale * box->size()) * 0.5f;
       } else {
         v.box = false;
-        v.radius = static_cast<SphereCollider*>(c)->radius * std::max({scale.x, scale.y, scale.z});
+        v.radius = static_cast<SphereCollider*>(c)->radius() * std::max({scale.x, scale.y, scale.z});
       }
       Shapes::UpdateBounds(v);
       auto hit = Shapes::Raycast(v, origin, dir, maxDistance);
@@ -309,7 +334,7 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
   holder.transform().SetPosition({-3, 0.5f, 6});
   castMany("after moves in the frame");
   for (int i = 2; i < 300; i += 11) {
-    if (auto* box = objects[static_cast<size_t>(i)]->GetComponent<BoxCollider>()) box->size *= 3.0f;
+    if (auto* box = objects[static_cast<size_t>(i)]->GetComponent<BoxCollider>()) box->SetSize(box->size() * 3.0f);
   }
   castMany("after boxes grew with nothing moved");
   for (int i = 1; i < 300; i += 4) DestroyImmediate(objects[static_cast<size_t>(i)]);
@@ -327,7 +352,7 @@ TEST_F(RaycastTest, OfEquallyNearHitsTheEarlierColliderWins) {
   SceneObject& wider = SceneObject::Create("Wider, joined later");
   earlier.transform().SetPosition({0, 1, -9});
   wider.transform().SetPosition({0, 1, -9});
-  earlier.AddComponent<BoxCollider>(Vector3(1, 1, 1)).center = {0, -0.25f, 0};
+  earlier.AddComponent<BoxCollider>(Vector3(1, 1, 1)).SetCenter({0, -0.25f, 0});
   wider.AddComponent<BoxCollider>(Vector3(3, 0.5f, 3));  // its bounds start lower on every axis
   // Both tops at y = 1.25.
   for (int step = 0; step < 2; ++step) {

@@ -93,7 +93,7 @@ TEST_F(ShapeTest, BroadphaseFindsWhatAnAllPairsCheckFinds) {
             ? static_cast<Collider*>(&o.AddComponent<SphereCollider>(Random::Range(0.2f, 1.0f)))
             : &o.AddComponent<BoxCollider>(
                   Vector3(Random::Range(0.2f, 2.0f), 1, Random::Range(0.2f, 2.0f)));
-    c->isTrigger = Random::Range(0, 2) == 0;
+    c->SetIsTrigger(Random::Range(0, 2) == 0);
     bool body = Random::Range(0, 4) == 0;
     if (body) o.AddComponent<Rigidbody>(true);
     items.push_back({&o, c, body});
@@ -101,7 +101,7 @@ TEST_F(ShapeTest, BroadphaseFindsWhatAnAllPairsCheckFinds) {
   std::vector<std::pair<Collider*, Collider*>> eligible;
   for (size_t i = 0; i < items.size(); ++i)
     for (size_t j = i + 1; j < items.size(); ++j)
-      if ((items[i].collider->isTrigger || items[j].collider->isTrigger) &&
+      if ((items[i].collider->isTrigger() || items[j].collider->isTrigger()) &&
           (items[i].body || items[j].body))
         eligible.emplace_back(items[i].collider, items[j].collider);
 
@@ -120,17 +120,17 @@ TEST_F(ShapeTest, BroadphaseFindsWhatAnAllPairsCheckFinds) {
         Shapes::Volume v;
         Transform& t = c->transform();
         Vector3 s = t.lossyScale();
-        v.center = t.position() + t.rotation() * (s * c->center);
+        v.center = t.position() + t.rotation() * (s * c->center());
         if (auto* box = dynamic_cast<BoxCollider*>(c)) {
           v.box = true;
-          v.half = glm::abs(s * box->size) * 0.5f;
+          v.half = glm::abs(s * box->size()) * 0.5f;
           glm::mat3 m = glm::mat3_cast(t.rotation());
           v.axis[0] = m[0];
           v.axis[1] = m[1];
           v.axis[2] = m[2];
         } else {
           v.box = false;
-          v.radius = static_cast<SphereCollider*>(c)->radius *
+          v.radius = static_cast<SphereCollider*>(c)->radius() *
                      std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
         }
         Shapes::UpdateBounds(v);

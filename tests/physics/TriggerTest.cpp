@@ -188,10 +188,12 @@ TEST_F(TriggerTest, ReparentingUnderABodyMakesAColliderReport) {
   (void)zone;
 }
 
-// The sweep must find the pairs a test of every pair finds: bounds that overlap, then the
-// exact shapes, for pairs with a trigger on one side and a rigid body on one side (not the
-// same body). Boxes, turned boxes, spheres, long walls, bodies with several colliders below
-// them; checked after the first step and again after things moved.
+// The pair list must hold the pairs a test of every pair finds: bounds that overlap, then
+// the exact shapes, for pairs with a trigger on one side and a rigid body on one side (not
+// the same body). Boxes, turned boxes, spheres, long walls, bodies with several colliders
+// below them; checked after the first step, after big moves, and over rounds of what a step
+// only learns from the changes themselves: small moves, fields set on colliders, colliders
+// leaving and coming back, a body going, a parent changing.
 TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
   std::mt19937 rng(11);
   auto uniform = [&](float lo, float hi) {
@@ -222,15 +224,15 @@ TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
     const Transform& t = c.transform();
     Shapes::Volume v;
     const Vector3 scale = t.lossyScale();
-    v.center = t.position() + t.rotation() * (scale * c.center);
+    v.center = t.position() + t.rotation() * (scale * c.center());
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
       const glm::mat3 m = glm::mat3_cast(t.rotation());
       for (int k = 0; k < 3; ++k) v.axis[k] = m[k];
-      v.half = glm::abs(scale * box->size) * 0.5f;
+      v.half = glm::abs(scale * box->size()) * 0.5f;
     } else {
       v.box = false;
       v.radius =
-          static_cast<const SphereCollider&>(c).radius * std::max({scale.x, scale.y, scale.z});
+          static_cast<const SphereCollider&>(c).radius() * std::max({scale.x, scale.y, scale.z});
     }
     Shapes::UpdateBounds(v);
     return v;
@@ -244,7 +246,8 @@ TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
         const Collider& b = *colliders[j];
         Rigidbody* bodyA = a.attachedRigidbody();
         Rigidbody* bodyB = b.attachedRigidbody();
-        bool touching = (a.isTrigger || b.isTrigger) && (bodyA || bodyB) && bodyA != bodyB;
+        bool touching = (a.isTrigger() || b.isTrigger()) && (bodyA || bodyB) && bodyA != bodyB &&
+                        a.enabled() && b.enabled();
         if (touching) {
           const Shapes::Volume va = volumeOf(a), vb = volumeOf(b);
           touching = glm::all(glm::lessThanEqual(va.aabbMin, vb.aabbMax)) &&
@@ -265,6 +268,26 @@ TEST_F(TriggerTest, TheSweepFindsThePairsATestOfEveryPairFinds) {
     objects[i]->transform().Translate({uniform(-3, 3), 0, uniform(-3, 3)});
   Frame();
   check("after moves");
+  for (int round = 0; round < 6; ++round) {
+    for (size_t i = static_cast<size_t>(round) % 3; i < objects.size(); i += 3)
+      objects[i]->transform().Translate({uniform(-0.4f, 0.4f), 0, uniform(-0.4f, 0.4f)});
+    for (size_t i = static_cast<size_t>(round); i < colliders.size(); i += 17) {
+      Collider& c = *colliders[i];
+      if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
+        box->SetSize(box->size() * (round % 2 ? 0.6f : 1.5f));
+      } else {
+        auto& sphere = static_cast<SphereCollider&>(c);
+        sphere.SetRadius(sphere.radius() * (round % 2 ? 0.6f : 1.5f));
+      }
+      colliders[(i + 5) % colliders.size()]->SetIsTrigger(!colliders[(i + 5) % colliders.size()]->isTrigger());
+      colliders[(i + 9) % colliders.size()]->SetCenter({0, uniform(-1, 1), 0});
+      colliders[(i + 11) % colliders.size()]->SetEnabled(round % 2 == 1);
+    }
+    if (round == 2) objects[3]->GetComponent<Rigidbody>()->SetEnabled(false);
+    if (round == 4) objects[40]->transform().SetParent(&objects[41]->transform());
+    Frame();
+    check(("round " + std::to_string(round)).c_str());
+  }
 }
 
 }  // namespace

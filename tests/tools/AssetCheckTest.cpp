@@ -207,6 +207,12 @@ TEST_F(AssetCheckTest, OneMistakeInALevelIsOneError) {
             "parent": 1, "overrides": [{"component": "EndLevelAfterSeconds",
                                         "fields": {"seconds": "5"}}]}]})",
        at + "/overrides/0/fields/seconds: expected a number, found \"5\"."},
+      {"wrong-case upgrade name",
+       Level2(R"(, {"id": 8, "name": "Open Gate", "parent": 1,
+                   "components": [{"type": "UpgradeGate", "upgradeName": "FireRate"}]})"),
+       "Failed to load 'levels/level02.template.json': /objects/2 (id 8, \"Open Gate\")/"
+       "components/0/upgradeName: expected one of Firerate, Distance, Capacity, Size, Power "
+       "(case matters), found \"FireRate\" (did you mean \"Firerate\"?)."},
       {"duplicate id", Level2(R"(, {"id": 7, "name": "Spare", "parent": 1})"),
        "Failed to load 'levels/level02.template.json': /objects/2 (id 7, \"Spare\")/id: "
        "expected an id that no other object of this file has, found 7 (also the id of /objects/1)."},

@@ -1,6 +1,9 @@
 // The browser check: serves the web build on 127.0.0.1, opens it in headless Chromium as a
 // phone would (540x960, touch), and checks that it draws, that a tap and a drag reach the
-// game, and that the settings survive the page going to the background and a reload.
+// game, and that the settings survive the page going to the background and a reload; then
+// as a 390x844 phone: the picture fills the page to its top and bottom rows, the page's
+// manifest names its icons, the service worker is registered, and with the network cut a
+// reload still reaches the tutorial screen.
 // Prints "web: N passed, M failed" and exits 1 on any failure.
 //
 // usage: node tools/web/check.mjs BUILD_DIR [--screenshot OUT.png] [--chromium PATH]
@@ -21,7 +24,8 @@ function which(name) {
 }
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream", ".png": "image/png" };
+                ".data": "application/octet-stream", ".png": "image/png",
+                ".webmanifest": "application/manifest+json" };
 const server = createServer(async (req, res) => {
   const path = new URL(req.url, "http://localhost").pathname;
   const file = join(root, path === "/" ? "index.html" : path.replace(/^\/+/, ""));
@@ -125,6 +129,80 @@ try {
         !!saved && JSON.parse(reloaded).values !== undefined &&
         Object.keys(JSON.parse(saved).values).every((k) => k in JSON.parse(reloaded).values),
         damaged ?? "");
+
+  // A tall phone (390 x 844 CSS pixels at scale 3), from a fresh start.
+  const phone = await browser.newPage();
+  await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const phoneLines = [];
+  phone.on("console", (m) => phoneLines.push(m.text()));
+  const waitForPhone = async (pattern, ms) => {
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+      if (phoneLines.some((l) => pattern.test(l))) return true;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return false;
+  };
+  const tutorial = /LevelLoadCompletedEvent|Loading level|Level_0/i;
+  await phone.goto(url, { waitUntil: "load" });
+  await waitForPhone(tutorial, 30000);
+  await new Promise((r) => setTimeout(r, 1500));
+  // The top and bottom rows of the screenshot, decoded in the page: a row that is mostly the
+  // page's own colour (#1b2a3a) is a letterbox bar.
+  const shot = await phone.screenshot({ encoding: "base64" });
+  const bars = await phone.evaluate(async (png) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + png;
+    await image.decode();
+    const c = document.createElement("canvas");
+    c.width = image.width, c.height = image.height;
+    const g = c.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const share = (y) => {
+      const row = g.getImageData(0, y, c.width, 1).data;
+      let n = 0;
+      for (let i = 0; i < row.length; i += 4)
+        n += Math.abs(row[i] - 27) < 8 && Math.abs(row[i + 1] - 42) < 8 && Math.abs(row[i + 2] - 58) < 8;
+      return n / c.width;
+    };
+    return { size: c.width + "x" + c.height, top: share(2), bottom: share(c.height - 3) };
+  }, shot);
+  check("no bar of the page colour at the top or bottom at 390x844", bars.top < 0.5 && bars.bottom < 0.5,
+        `${bars.size}: top row ${Math.round(bars.top * 100)} %, bottom row ${Math.round(bars.bottom * 100)} % page colour`);
+
+  const manifest = await phone.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    if (!link) return { error: "no manifest link" };
+    try {
+      const m = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of m.icons ?? []) {
+        const r = await fetch(new URL(icon.src, link.href));
+        icons.push(`${icon.src} ${icon.sizes} ${r.ok && (r.headers.get("content-type") ?? "").startsWith("image/") ? "ok" : "missing"}`);
+      }
+      return { name: m.name, display: m.display, orientation: m.orientation, icons };
+    } catch (e) { return { error: String(e) }; }
+  });
+  check("the manifest parses and names its icons",
+        !manifest.error && !!manifest.name && manifest.icons.length >= 2 && manifest.icons.every((i) => i.endsWith(" ok")) &&
+        manifest.display === "standalone" && manifest.orientation === "portrait",
+        manifest.error ?? `${manifest.name}: ${manifest.icons.join(", ")}`);
+
+  const worker = await phone.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then((r) => (r.active ? r.active.scriptURL : "")),
+    new Promise((done) => setTimeout(() => done(""), 20000))]));
+  check("the service worker is registered", !!worker, worker || "no active worker after 20 s");
+
+  // The network cut: every request the page makes fails; only the worker's copy can answer.
+  await phone.setRequestInterception(true);
+  phone.on("request", (r) => r.abort("internetdisconnected"));
+  server.closeAllConnections?.();
+  phoneLines.length = 0;
+  let cameBack = true;
+  try { await phone.reload({ waitUntil: "load", timeout: 30000 }); } catch (e) { cameBack = false; phoneLines.push(String(e)); }
+  const offline = cameBack && await waitForPhone(/First frame presented/, 30000) && await waitForPhone(tutorial, 15000);
+  check("with the network cut a reload reaches the tutorial screen", offline,
+        offline ? "" : phoneLines.slice(-3).join(" | "));
 } catch (e) {
   check("browser run", false, String(e && e.stack ? e.stack : e));
 } finally {

@@ -16,7 +16,7 @@ constexpr uint32_t kFirst = 32;
 constexpr uint32_t kLast = 255;  // Latin-1: the accented letters of European languages
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasHeight = 1024;
-constexpr int kDisc = 64;             // the discs' size in pixels
+constexpr int kDisc = 128;            // the discs' size in pixels
 constexpr int kReserved = kDisc + 8;  // rows at the bottom for the white block, dot and discs
 
 }  // namespace

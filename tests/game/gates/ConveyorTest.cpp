@@ -38,7 +38,7 @@ class ConveyorTest : public GatesTesting::GatesTest {
     SceneObject& object = SceneObject::Create("Brick");
     object.transform().SetPosition(at);
     object.transform().SetRotation(Platform::Math::Euler(30, 70, 10));
-    Trigger(object).size = {0.4f, 0.4f, 0.4f};
+    Trigger(object).SetSize({0.4f, 0.4f, 0.4f});
     object.AddComponent<Platform::Rigidbody>(true);
     return object.AddComponent<Brick>();
   }
@@ -112,7 +112,7 @@ TEST_F(ConveyorTest, BricksRidingIntoFillingGatesFillThemOrJustEnd) {
   ConveyorBelt& belt = MakeBelt(0);
   SceneObject& gateObject = SceneObject::Create("Filling Gate");
   gateObject.transform().SetPosition({0, 0.5f, 10});
-  Trigger(gateObject).size = {2, 2, 0.5f};
+  Trigger(gateObject).SetSize({2, 2, 0.5f});
   auto& gate = gateObject.AddComponent<FillingGate>();
   gate.gateDifficultyModifier = 1;
   gate.fillingGateMeshRenderer = &FillDisplay(gateObject, "Display");
@@ -132,7 +132,7 @@ TEST_F(ConveyorTest, BricksRidingIntoFillingGatesFillThemOrJustEnd) {
   gate.isThirdStarFilled = true;
   SceneObject& gate2Object = SceneObject::Create("Filling Gate 2");
   gate2Object.transform().SetPosition({0, 0.5f, 10});
-  Trigger(gate2Object).size = {2, 2, 0.5f};
+  Trigger(gate2Object).SetSize({2, 2, 0.5f});
   auto& gate2 = gate2Object.AddComponent<FillingGate2>();
   gate2.gateCounter = 3;
   gate2.fillingGateMeshRenderer1 = &FillDisplay(gate2Object, "Display");

@@ -30,7 +30,7 @@ class PlayerContactTest : public GatesTesting::GatesTest {
     SceneObject& object = SceneObject::Create("Gate");
     object.SetActive(false);
     object.transform().SetPosition({0, 0, z});
-    Trigger(object).size = {2.4f, 3, 0.4f};
+    Trigger(object).SetSize({2.4f, 3, 0.4f});
     auto& gate = object.AddComponent<UpgradeGate>();
     gate.upgradeName = "Size";
     gate.value = 2;
@@ -86,7 +86,7 @@ TEST_F(PlayerContactTest, ASealedGateBouncesTheVehicleAndCannotBeTakenAfterwards
 TEST_F(PlayerContactTest, DrivingThroughAFillingGateSinksIt) {
   SceneObject& object = SceneObject::Create("Filling Gate");
   object.transform().SetPosition({0, 0, 10});
-  Trigger(object).size = {7, 3.5f, 0.6f};
+  Trigger(object).SetSize({7, 3.5f, 0.6f});
   object.AddComponent<Talvo::Game::FillingGate>();
   DriveTo(0);
   DriveTo(10);

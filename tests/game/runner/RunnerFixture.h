@@ -31,7 +31,7 @@ class RunnerTest : public GameTest {
     auto& object = Platform::SceneObject::Create(name);
     object.SetTag(tag);
     object.transform().SetPosition(position);
-    object.AddComponent<Platform::BoxCollider>().isTrigger = trigger;
+    object.AddComponent<Platform::BoxCollider>().SetIsTrigger(trigger);
     return object;
   }
 };

@@ -239,7 +239,7 @@ TEST_F(StatueTowerTest, FlyingBrickJumpsToTheSideTrackAndHandsItselfToTheConveyo
   for (Talvo::Game::Brick* probe : flying) {
     auto* box = probe->GetComponent<Platform::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isTrigger);
+    EXPECT_TRUE(box->isTrigger());
     ASSERT_NE(probe->GetComponent<Platform::Rigidbody>(), nullptr);
     EXPECT_TRUE(probe->GetComponent<Platform::Rigidbody>()->isKinematic);
     EXPECT_EQ(probe->transform().position(), Vector3(3, 1, 20));

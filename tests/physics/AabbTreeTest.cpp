@@ -1,0 +1,94 @@
+// The bounding-volume hierarchy: what box queries and ray walks find against a test of
+// every leaf, through inserts, moves and removals, and that it stays balanced.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "platform/physics/AabbTree.h"
+
+using namespace Platform;
+
+namespace {
+
+struct Box {
+  Vector3 min, max;
+  int32_t leaf = AabbTree::kNone;
+};
+
+bool Meets(const Box& b, const Vector3& min, const Vector3& max) {
+  return b.min.x <= max.x && b.max.x >= min.x && b.min.y <= max.y && b.max.y >= min.y &&
+         b.min.z <= max.z && b.max.z >= min.z;
+}
+
+TEST(AabbTreeTest, QueriesAndRaysFindWhatATestOfEveryLeafFinds) {
+  std::mt19937 rng(5);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto randomBox = [&] {
+    // Mostly small things along a long track, a few long walls.
+    const Vector3 c(uniform(-5, 5), uniform(0, 3), uniform(0, 400));
+    const Vector3 h = rng() % 50 == 0 ? Vector3(uniform(5, 20), 1, 0.3f)
+                                       : Vector3(uniform(0.1f, 1), uniform(0.1f, 1), uniform(0.1f, 1));
+    return Box{c - h, c + h};
+  };
+  AabbTree tree;
+  std::vector<Box> boxes;
+  for (uint32_t i = 0; i < 3000; ++i) {
+    boxes.push_back(randomBox());
+    boxes.back().leaf = tree.Insert(boxes.back().min, boxes.back().max, i);
+  }
+  auto check = [&](const char* stage) {
+    size_t live = 0;
+    for (const Box& b : boxes) live += b.leaf != AabbTree::kNone;
+    // Balanced: far below the leaf count, within a small factor of its logarithm.
+    EXPECT_LE(tree.height(), static_cast<int>(3 * std::log2(static_cast<double>(live)) + 2)) << stage;
+    for (int q = 0; q < 200; ++q) {
+      const Box probe = randomBox();
+      std::vector<uint32_t> found, expected;
+      tree.Query(probe.min, probe.max, [&](uint32_t item) { found.push_back(item); });
+      for (uint32_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].leaf != AabbTree::kNone && Meets(boxes[i], probe.min, probe.max)) expected.push_back(i);
+      std::sort(found.begin(), found.end());
+      ASSERT_EQ(found, expected) << stage << ", query " << q;
+      // A downward ray of reach 10 from above the track meets exactly the boxes under it.
+      const Vector3 origin(uniform(-5, 5), 6, uniform(0, 400));
+      const Vector3 dir(0, -1, 0), inv(INFINITY, -1, INFINITY);
+      float reach = 10;
+      found.clear();
+      expected.clear();
+      tree.Ray(origin, dir, inv, reach, [&](uint32_t item) { found.push_back(item); });
+      for (uint32_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].leaf != AabbTree::kNone &&
+            Meets(boxes[i], origin - Vector3(0, 10, 0), origin))
+          expected.push_back(i);
+      std::sort(found.begin(), found.end());
+      ASSERT_EQ(found, expected) << stage << ", ray " << q;
+    }
+  };
+  check("built");
+  for (int round = 0; round < 3; ++round) {
+    for (uint32_t i = static_cast<uint32_t>(round); i < boxes.size(); i += 3) {
+      Box& b = boxes[i];
+      if (b.leaf == AabbTree::kNone) {
+        b = randomBox();
+        b.leaf = tree.Insert(b.min, b.max, i);
+      } else if (i % 7 == 0) {
+        tree.Remove(b.leaf);
+        b.leaf = AabbTree::kNone;
+      } else {
+        const Vector3 step(uniform(-2, 2), 0, uniform(-2, 2));
+        b.min += step;
+        b.max += step;
+        tree.Move(b.leaf, b.min, b.max);
+      }
+    }
+    check("after a round of changes");
+  }
+  for (Box& b : boxes)
+    if (b.leaf != AabbTree::kNone) tree.Remove(b.leaf);
+  EXPECT_TRUE(tree.empty());
+}
+
+}  // namespace
