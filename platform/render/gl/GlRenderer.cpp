@@ -59,7 +59,6 @@ struct detail::GlPendingDraw {
   GlMeshInstance instance;
   float distance;       // from the camera, for sorting
   float groupDistance;  // the nearest instance of its draw group
-  bool backdrop;        // its bounds reach past the camera's distance to them (floors, tracks)
 };
 
 namespace {
@@ -69,8 +68,7 @@ using Pending = detail::GlPendingDraw;
 
 // Instances drawn by one instanced call: the same mesh (or deformed copy) and program.
 bool SameDrawGroup(const Pending& a, const Pending& b) {
-  return a.deformedKey == b.deformedKey && a.mesh == b.mesh && a.detailed == b.detailed &&
-         a.backdrop == b.backdrop;
+  return a.deformedKey == b.deformedKey && a.mesh == b.mesh && a.detailed == b.detailed;
 }
 
 void SortForDrawing(std::vector<Pending>& opaque, std::vector<Pending>& transparent) {
@@ -78,7 +76,6 @@ void SortForDrawing(std::vector<Pending>& opaque, std::vector<Pending>& transpar
   // order of their nearest instance, so that depth testing rejects hidden pixels
   // before they are shaded.
   std::sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) {
-    if (a.backdrop != b.backdrop) return a.backdrop < b.backdrop;
     if (a.deformedKey != b.deformedKey) return a.deformedKey < b.deformedKey;
     if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
     if (a.detailed != b.detailed) return a.detailed < b.detailed;
@@ -88,10 +85,7 @@ void SortForDrawing(std::vector<Pending>& opaque, std::vector<Pending>& transpar
     if (i > 0 && !SameDrawGroup(opaque[i], opaque[i - 1])) group = i;
     opaque[i].groupDistance = opaque[group].distance;
   }
-  // Backdrops last: the floor and the track lie behind what stands on them, so drawn after
-  // it they shade only the pixels left uncovered.
   std::stable_sort(opaque.begin(), opaque.end(), [](const Pending& a, const Pending& b) {
-    if (a.backdrop != b.backdrop) return a.backdrop < b.backdrop;
     return a.groupDistance < b.groupDistance;
   });
   // Transparent instances far to near, so that nearer ones blend over farther ones.
@@ -592,11 +586,10 @@ void GlRenderer::GatherInstances(const RenderWorld& world, const FrameView& view
     size_t slots = std::max<size_t>(materials.size(), 1);
     for (size_t s = 0; s < slots; ++s) {
       const Material* m = s < materials.size() ? materials[s].get() : nullptr;
-      Pending p{mesh, false, deformed ? r->GetInstanceID() : 0, &weights, {}, 0, 0, false};
+      Pending p{mesh, false, deformed ? r->GetInstanceID() : 0, &weights, {}, 0, 0};
       FillInstance(p.instance, model, m);
       p.detailed = p.instance.flags[1] > 0 || p.instance.flags[2] > 0;
       p.distance = glm::length(Vector3(model[3]) - view.cameraPosition);
-      p.backdrop = diagonal * 0.5f > glm::length(centre - view.cameraPosition);
       (m && m->blendMode() == BlendMode::Transparent ? transparent_ : opaque_).push_back(p);
     }
   }
