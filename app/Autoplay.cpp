@@ -9,6 +9,7 @@
 #include "core/Input/Demo/RunnerController.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/UpgradeButton.h"
+#include "game/economy/UpgradeableData.h"
 #include "game/events/CollectibleCollectedEvent.h"
 #include "game/events/GameEndEvent.h"
 #include "game/events/GameNames.h"
@@ -30,6 +31,7 @@
 #include "ops/Ads/FakeInterstitialAd.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/assets/Json.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider.h"
@@ -126,6 +128,7 @@ void AutoplayBot::Tap(Platform::Button& button) {
 // Buys the cheapest upgrade the money covers, one a level; false when there is none.
 bool AutoplayBot::TryBuyUpgrade() {
   ::MoneyManager* money = ::MoneyManager::Instance();
+  if (money && current_.moneyBefore < 0) current_.moneyBefore = money->currentMoney;
   if (!money || current_.upgradesBought > 0) return false;
   ::UpgradeButton* best = nullptr;
   for (auto* button : Platform::FindObjectsOfType<::UpgradeButton>()) {
@@ -139,6 +142,9 @@ bool AutoplayBot::TryBuyUpgrade() {
   if (!best) return false;
   Tap(*best->sceneObject().GetComponent<Platform::Button>());
   ++current_.upgradesBought;
+  const UpgradeableData* data = best->upgradeableData.get();
+  current_.bought.push_back({data ? data->UpgradeableName() : std::string("?"),
+                             best->currentUpgradePriceForTests()});
   return true;
 }
 
@@ -278,6 +284,7 @@ void AutoplayBot::Step(Platform::FramePhase) {
       if (phase_ == Phase::Claimed) {
         ::MoneyManager* money = ::MoneyManager::Instance();
         const int32_t gained = money ? money->currentMoney - moneyBeforeClaim_ : 0;
+        if (money) done_.back().moneyAfter = money->currentMoney;
         if (gained != done_.back().reward)
           Platform::Log::Error("Failed to claim the reward of level " + std::to_string(done_.back().level) +
                                ": the money grew by " + std::to_string(gained) + ", not by " +
@@ -292,6 +299,16 @@ void AutoplayBot::Step(Platform::FramePhase) {
       levelRoot_ = Platform::Ref<Platform::Object>(start);
       current_.level = Talvo::Hestor::Common::LevelManagement::ProgressionManager::CurrentLevelIndex() + 1;
       for (auto* wall : Platform::FindObjectsOfType<GameEndManager>()) current_.bricks += wall->BricksStanding();
+      for (auto* coin : Platform::FindObjectsOfType<Collectible>())
+        if (coin->collectibleName == CollectibleNames::Coin && coin->sceneObject().activeInHierarchy())
+          ++current_.coinsOffered;
+      for (auto* button : Platform::FindObjectsOfType<::UpgradeButton>()) {
+        const UpgradeableData* data = button->upgradeableData.get();
+        if (data && !button->IsMaxLevelReached)
+          current_.nextPrices.push_back({data->UpgradeableName(), button->currentUpgradePriceForTests()});
+      }
+      if (::MoneyManager* money = ::MoneyManager::Instance(); money && current_.moneyBefore < 0)
+        current_.moneyBefore = money->currentMoney;
       Tap(*start);
       char started[96];
       std::snprintf(started, sizeof(started), "Autoplay: level %d started at %.2f s.", current_.level,
@@ -365,6 +382,31 @@ void AutoplayBot::Finish() {
 bool AutoplayBot::succeeded() const {
   if (timedOut_ || static_cast<int32_t>(done_.size()) < wanted_) return false;
   return std::all_of(done_.begin(), done_.end(), [](const AutoplayLevel& l) { return l.reachedWall; });
+}
+
+std::string BalanceJson(const std::vector<AutoplayLevel>& levels, int32_t seed) {
+  Platform::Json out = {{"seed", seed}, {"levels", Platform::Json::array()}};
+  auto purchases = [](const std::vector<AutoplayLevel::Purchase>& list) {
+    Platform::Json a = Platform::Json::array();
+    for (const auto& p : list) a.push_back({{"name", p.name}, {"price", p.price}});
+    return a;
+  };
+  for (const AutoplayLevel& l : levels) {
+    out["levels"].push_back({{"level", l.level},
+                             {"reachedWall", l.reachedWall},
+                             {"secondsToWall", std::round(l.secondsToWall * 100) / 100},
+                             {"coinsOffered", l.coinsOffered},
+                             {"coinsCollected", l.coins},
+                             {"gatesTaken", l.gatesTaken},
+                             {"bricks", l.bricks},
+                             {"bricksBroken", l.bricksBroken},
+                             {"reward", l.reward},
+                             {"moneyBefore", std::max(0, l.moneyBefore)},
+                             {"moneyAfter", l.moneyAfter},
+                             {"upgradesBought", purchases(l.bought)},
+                             {"nextUpgradePrices", purchases(l.nextPrices)}});
+  }
+  return out.dump(2) + "\n";
 }
 
 std::string AutoplayBot::Report() const {

@@ -40,7 +40,21 @@ struct AutoplayLevel {
   int32_t bricksBroken = 0;   // of those, broken by the end of play
   int32_t gatesTaken = 0;
   int32_t upgradesBought = 0;
+  // For --balance:
+  int32_t coinsOffered = 0;   // coins in the level when it started
+  int32_t moneyBefore = -1;   // before the level's purchase (-1: not seen)
+  int32_t moneyAfter = 0;     // once the claim has landed
+  struct Purchase {
+    std::string name;
+    int32_t price = 0;
+  };
+  std::vector<Purchase> bought;
+  // What each upgrade's next level cost when the level started.
+  std::vector<Purchase> nextPrices;
 };
+
+// The per-level figures of a run as JSON (volleyrun --autoplay --balance FILE.json).
+std::string BalanceJson(const std::vector<AutoplayLevel>& levels, int32_t seed);
 
 // Runs in the input phase before the event system, like the scripted input. Quits the run
 // once `levels` levels are claimed or a level has not ended within `timeLimitSeconds`.

@@ -1,12 +1,11 @@
-// Command-line parsing with an error that names the flag and the bad value.
+// Command-line parsing with an error that names the flag and the bad value. One table of
+// options drives both the parser and the usage text: a new flag is one row (and its field
+// in Options).
 #include "app/CommandLine.h"
 
 #include "app/TextNumbers.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <set>
 
 namespace App {
 namespace {
@@ -35,204 +34,298 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
          s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// What a flag takes after it: nothing, a number (an empty one is a bad number), or a text
+// such as a path (an empty one is a missing value).
+enum class Takes { Nothing, Number, Text };
+
+struct OptionRow {
+  const char* flag;
+  const char* alias;     // another spelling, or null
+  Takes takes;
+  const char* argument;  // the value's name in the usage text ("N"), null for a switch
+  const char* missing;   // "<flag> needs <missing>" when the value is not there
+  const char* help;      // the usage text; each '\n' starts a line of its own
+  // Stores the value (empty for a switch) in the options; the error when the value is not
+  // one the flag takes, else empty.
+  std::string (*apply)(Options& o, const std::string& v);
+  bool repeatable = false;  // may be given more than once (the last one counts)
+};
+
+std::string Got(const std::string& v) { return ", got '" + v + "'"; }
+
+const OptionRow kOptions[] = {
+    {"--headless", nullptr, Takes::Nothing, nullptr, nullptr,
+     "run the frame loop without a window (fixed 1/60 s step)",
+     [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+    {"--offscreen", nullptr, Takes::Nothing, nullptr, nullptr,
+     "render without a display (SDL's off-screen driver)",
+     [](Options& o, const std::string&) { o.offscreen = true; return std::string(); }},
+    {"--frames", nullptr, Takes::Number, "N", "a number of frames", "stop after N frames",
+     [](Options& o, const std::string& v) {
+       uint64_t n = 0;
+       if (!ParseUnsigned(v, n)) return "--frames expects a whole number of frames" + Got(v);
+       o.frames = n;
+       return std::string();
+     }},
+    {"--seconds", nullptr, Takes::Number, "S", "a number of seconds",
+     "stop after S seconds of game-loop time",
+     [](Options& o, const std::string& v) {
+       double s = 0;
+       if (!ParseSeconds(v, s)) return "--seconds expects a non-negative number" + Got(v);
+       o.seconds = s;
+       return std::string();
+     }},
+    {"--seed", nullptr, Takes::Number, "N", "a number",
+     "seed the shared random generator (32-bit integer)",
+     [](Options& o, const std::string& v) {
+       int32_t s = 0;
+       if (!ParseInt32(v, s)) return "--seed expects a 32-bit integer" + Got(v);
+       o.seed = s;
+       return std::string();
+     }},
+    {"--settings", nullptr, Takes::Text, "PATH", "a file path",
+     "use this settings file instead of the user's data directory",
+     [](Options& o, const std::string& v) { o.settingsPath = v; return std::string(); }},
+    {"--strict", nullptr, Takes::Nothing, nullptr, nullptr,
+     "exit with status 1 if anything was logged as an error",
+     [](Options& o, const std::string&) { o.strict = true; return std::string(); }},
+    {"--hash-every", nullptr, Takes::Number, "N", "a number of frames",
+     "print the frame number and state hash every N frames",
+     [](Options& o, const std::string& v) {
+       uint64_t n = 0;
+       if (!ParseUnsigned(v, n) || n == 0)
+         return "--hash-every expects a whole number of frames from 1 up" + Got(v);
+       o.hashEvery = n;
+       return std::string();
+     }},
+    {"--help", "-h", Takes::Nothing, nullptr, nullptr, "print this text and exit",
+     [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+    {"--version", nullptr, Takes::Nothing, nullptr, nullptr, "print the build's version and exit",
+     [](Options& o, const std::string&) { o.version = true; return std::string(); }},
+    {"--demo", nullptr, Takes::Nothing, nullptr, nullptr,
+     "show the engine demo scene instead of the game",
+     [](Options& o, const std::string&) { o.demo = true; return std::string(); }},
+    {"--scene", nullptr, Takes::Text, "PATH", "a scene file path",
+     "play this scene file (under assets/) after the splash",
+     [](Options& o, const std::string& v) {
+       if (!EndsWith(v, ".scene.json"))
+         return "--scene expects a path ending in .scene.json" + Got(v);
+       o.scenePath = v;
+       return std::string();
+     }},
+    {"--size", nullptr, Takes::Number, "WxH", "a size such as 540x960",
+     "window size in pixels (default 540x960)",
+     [](Options& o, const std::string& v) {
+       if (!ParseSize(v, o.width, o.height))
+         return "--size expects WIDTHxHEIGHT in pixels from 1 to 16384" + Got(v);
+       return std::string();
+     }},
+    {"--dpi", nullptr, Takes::Number, "N", "a number of dots per inch",
+     "screen dots per inch, overriding what the display reports",
+     [](Options& o, const std::string& v) {
+       double d = 0;
+       if (!ParseSeconds(v, d) || d <= 0 || d > 10000)
+         return "--dpi expects a positive number of dots per inch" + Got(v);
+       o.dpi = static_cast<float>(d);
+       return std::string();
+     }},
+    {"--fps", nullptr, Takes::Number, "N", "a number of frames per second",
+     "hold a window or off-screen run to N frames per second (0: as\n"
+     "fast as the GPU draws them); default: the game's target frame\n"
+     "rate, else the display's refresh rate (60 off-screen)",
+     [](Options& o, const std::string& v) {
+       int32_t fps = 0;
+       if (!ParseInt32(v, fps) || fps < 0 || fps > 10000)
+         return "--fps expects frames per second from 0 (unthrottled) to 10000" + Got(v);
+       o.fps = fps;
+       return std::string();
+     }},
+    {"--screenshot", nullptr, Takes::Text, "PATH.png", "a file path ending in .png",
+     "save the last frame as a PNG after the run",
+     [](Options& o, const std::string& v) {
+       if (!EndsWith(v, ".png")) return "--screenshot expects a path ending in .png" + Got(v);
+       o.screenshotPath = v;
+       return std::string();
+     }},
+    {"--screenshot-every", nullptr, Takes::Number, "S", "a number of seconds",
+     "save a PNG every S seconds into --out DIR",
+     [](Options& o, const std::string& v) {
+       double s = 0;
+       if (!ParseSeconds(v, s) || s <= 0)
+         return "--screenshot-every expects a positive number of seconds" + Got(v);
+       o.screenshotEvery = s;
+       return std::string();
+     }},
+    {"--out", nullptr, Takes::Text, "DIR", "a directory",
+     "the folder --screenshot-every saves into",
+     [](Options& o, const std::string& v) { o.outDir = v; return std::string(); }},
+    {"--input", nullptr, Takes::Text, "FILE", "a file of pointer events",
+     "feed the pointer events of FILE, one per line:\n"
+     "TIME down|move|up ID X Y [px|screen] (game seconds; pixels or\n"
+     "screen fractions, origin bottom-left; # starts a comment)",
+     [](Options& o, const std::string& v) { o.inputPath = v; return std::string(); }},
+    {"--autoplay", nullptr, Takes::Nothing, nullptr, nullptr,
+     "let a bot play through the pointer events a finger makes and\n"
+     "print a line per level; with --strict, exit 1 when a level\n"
+     "does not reach the wall within 3 minutes of game time",
+     [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
+    {"--autoplay-no-steer", nullptr, Takes::Nothing, nullptr, nullptr,
+     "the same bot with the same taps, never steering: what\n"
+     "a run earns without steering, printed the same way",
+     [](Options& o, const std::string&) {
+       o.autoplay = true;
+       o.autoplaySteers = false;
+       return std::string();
+     }},
+    {"--levels", nullptr, Takes::Number, "N", "a number of levels",
+     "the number of levels --autoplay plays (default 3)",
+     [](Options& o, const std::string& v) {
+       int32_t n = 0;
+       if (!ParseInt32(v, n) || n < 1 || n > 1000)
+         return "--levels expects a whole number of levels from 1 to 1000" + Got(v);
+       o.levels = n;
+       return std::string();
+     }},
+    {"--record", nullptr, Takes::Text, "FILE", "a file to write the run's input to",
+     "write the seed, the version, every input event with its frame\n"
+     "and the state hash of each frame to FILE (docs/replay.md)",
+     [](Options& o, const std::string& v) { o.recordPath = v; return std::string(); }},
+    {"--replay", nullptr, Takes::Text, "FILE", "a recording made with --record",
+     "play a recording again at the same frames, headless unless\n"
+     "--offscreen or --window; exits 1 at the first frame whose hash\n"
+     "differs from the recording's",
+     [](Options& o, const std::string& v) { o.replayPath = v; return std::string(); }},
+    {"--window", nullptr, Takes::Nothing, nullptr, nullptr, "with --replay: show it in a window",
+     [](Options& o, const std::string&) { o.window = true; return std::string(); }},
+    {"--monkey", nullptr, Takes::Number, "SEED", "a seed",
+     "random taps, drags, touches, keys, pauses and corner gestures\n"
+     "through the host's event path; needs --seconds or --frames",
+     [](Options& o, const std::string& v) {
+       uint64_t n = 0;
+       if (!ParseUnsigned(v, n) || n > 0xffffffffull)
+         return "--monkey expects a seed from 0 to 4294967295" + Got(v);
+       o.monkeySeed = static_cast<uint32_t>(n);
+       return std::string();
+     }},
+    {"--watch", nullptr, Takes::Nothing, nullptr, nullptr,
+     "development builds: when a data file under assets/ changes,\n"
+     "check it and reload the running level (errors are shown and\n"
+     "play goes on with the old data)",
+     [](Options& o, const std::string&) { o.watch = true; return std::string(); }},
+    {"--balance", nullptr, Takes::Text, "FILE.json", "a file to write the figures to",
+     "with --autoplay: write per-level figures (time, coins,\n"
+     "gates, bricks, money, upgrades) to FILE.json",
+     [](Options& o, const std::string& v) {
+       if (!EndsWith(v, ".json")) return "--balance expects a path ending in .json" + Got(v);
+       o.balancePath = v;
+       return std::string();
+     }},
+    {"--report", nullptr, Takes::Nothing, nullptr, nullptr,
+     "with --autoplay: print the resident memory at level 1 and every\n"
+     "50 levels, and a summary line: levels per second (wall clock)\n"
+     "and the memory at level 50 against the last level's",
+     [](Options& o, const std::string&) { o.report = true; return std::string(); }},
+};
+
+const OptionRow* FindRow(const std::string& arg) {
+  for (const OptionRow& row : kOptions)
+    if (arg == row.flag || (row.alias && arg == row.alias)) return &row;
+  return nullptr;
+}
+
+// "--frames N", as the usage text shows a row.
+std::string Synopsis(const OptionRow& row) {
+  std::string s = row.flag;
+  if (row.argument) s += std::string(" ") + row.argument;
+  return s;
+}
+
+// The flags that only make sense together, or not at all together; the first broken rule's
+// message, else empty. `given` holds the flags on the command line.
+std::string CheckCombinations(Options& o, const std::set<std::string>& given) {
+  if (o.report && !o.autoplay) return "--report only goes with --autoplay";
+  if (o.balancePath && !o.autoplay) return "--balance only goes with --autoplay";
+  if (o.monkeySeed && !o.frames && !o.seconds)
+    return "--monkey needs --seconds S or --frames N to end the run";
+  if (o.monkeySeed && o.replayPath)
+    return "--monkey and --replay cannot be combined (record the monkey's run instead)";
+  if (given.count("--levels") && !o.autoplay) return "--levels only goes with --autoplay";
+  if (o.autoplay && o.inputPath) return "--autoplay and --input cannot be combined";
+  if (o.autoplay && o.replayPath)
+    return "--autoplay and --replay cannot be combined (a replay brings its own input)";
+  if (o.recordPath && o.replayPath) return "--record and --replay cannot be combined";
+  if (o.window && !o.replayPath)
+    return "--window only goes with --replay (other runs open a window by default)";
+  if (o.window && (o.headless || o.offscreen))
+    return "--window cannot be combined with --headless or --offscreen";
+  if (o.replayPath && !o.offscreen && !o.window) o.headless = true;
+  if (o.frames && o.seconds) return "--frames and --seconds cannot be combined";
+  if (o.headless && o.offscreen) return "--headless and --offscreen cannot be combined";
+  if (o.headless && (o.screenshotPath || o.screenshotEvery))
+    return "screenshots need a renderer: use --offscreen instead of --headless";
+  if (o.demo && o.scenePath) return "--demo and --scene cannot be combined";
+  if (o.screenshotEvery && !o.outDir) return "--screenshot-every needs --out DIR";
+  if (o.outDir && !o.screenshotEvery) return "--out only goes with --screenshot-every";
+  return "";
+}
+
 }  // namespace
 
 std::string UsageText() {
-  return "usage: volleyrun [--headless | --offscreen] [--frames N | --seconds S] [--seed N]\n"
-         "                 [--settings PATH] [--strict] [--hash-every N] [--help] [--version]\n"
-         "                 [--demo] [--size WxH] [--dpi N] [--fps N] [--screenshot PATH.png]\n"
-         "                 [--screenshot-every S --out DIR] [--input FILE] [--scene PATH]\n"
-         "                 [--autoplay | --autoplay-no-steer [--levels N]]\n"
-         "                 [--record FILE | --replay FILE [--window]] [--monkey SEED] [--report]\n"
-         "  --headless      run the frame loop without a window (fixed 1/60 s step)\n"
-         "  --offscreen     render without a display (SDL's off-screen driver)\n"
-         "  --frames N      stop after N frames\n"
-         "  --seconds S     stop after S seconds of game-loop time\n"
-         "  --seed N        seed the shared random generator (32-bit integer)\n"
-         "  --settings PATH use this settings file instead of the user's data directory\n"
-         "  --strict        exit with status 1 if anything was logged as an error\n"
-         "  --hash-every N  print the frame number and state hash every N frames\n"
-         "  --demo          show the engine demo scene instead of the game\n"
-         "  --scene PATH    play this scene file (under assets/) after the splash\n"
-         "  --size WxH      window size in pixels (default 540x960)\n"
-         "  --dpi N         screen dots per inch, overriding what the display reports\n"
-         "  --fps N         hold a window or off-screen run to N frames per second (0: as\n"
-         "                  fast as the GPU draws them); default: the game's target frame\n"
-         "                  rate, else the display's refresh rate (60 off-screen)\n"
-         "  --screenshot PATH.png      save the last frame as a PNG after the run\n"
-         "  --screenshot-every S       save a PNG every S seconds into --out DIR\n"
-         "  --input FILE    feed the pointer events of FILE, one per line:\n"
-         "                  TIME down|move|up ID X Y [px|screen] (game seconds; pixels or\n"
-         "                  screen fractions, origin bottom-left; # starts a comment)\n"
-         "  --autoplay      let a bot play through the pointer events a finger makes and\n"
-         "                  print a line per level; with --strict, exit 1 when a level\n"
-         "                  does not reach the wall within 3 minutes of game time\n"
-         "  --autoplay-no-steer  the same bot with the same taps, never steering: what\n"
-         "                  a run earns without steering, printed the same way\n"
-         "  --levels N      the number of levels --autoplay plays (default 3)\n"
-         "  --record FILE   write the seed, the version, every input event with its frame\n"
-         "                  and the state hash of each frame to FILE (docs/replay.md)\n"
-         "  --replay FILE   play a recording again at the same frames, headless unless\n"
-         "                  --offscreen or --window; exits 1 at the first frame whose hash\n"
-         "                  differs from the recording's\n"
-         "  --monkey SEED   random taps, drags, touches, keys, pauses and corner gestures\n"
-         "                  through the host's event path; needs --seconds or --frames\n"
-         "  --report        with --autoplay: print the resident memory at level 1 and every\n"
-         "                  50 levels, and a summary line: levels per second (wall clock)\n"
-         "                  and the memory at level 50 against the last level's\n";
+  constexpr size_t kWidth = 80, kHelpColumn = 18;
+  const std::string lead = "usage: volleyrun";
+  std::string text = lead;
+  size_t lineLength = lead.size();
+  for (const OptionRow& row : kOptions) {
+    const std::string item = " [" + Synopsis(row) + "]";
+    if (lineLength + item.size() > kWidth) {
+      text += "\n" + std::string(lead.size(), ' ');
+      lineLength = lead.size();
+    }
+    text += item;
+    lineLength += item.size();
+  }
+  text += "\n";
+  for (const OptionRow& row : kOptions) {
+    std::string left = "  " + Synopsis(row);
+    if (row.alias) left += std::string(", ") + row.alias;
+    text += left.size() + 1 < kHelpColumn ? left + std::string(kHelpColumn - left.size(), ' ')
+                                          : left + "\n" + std::string(kHelpColumn, ' ');
+    for (const char* c = row.help; *c; ++c) {
+      text += *c;
+      if (*c == '\n') text += std::string(kHelpColumn, ' ');
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
-  bool levelsGiven = false;
-  auto fail = [&](const std::string& message) {
-    r.error = message;
-    return r;
-  };
+  std::set<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      r.options.headless = true;
-    } else if (a == "--strict") {
-      r.options.strict = true;
-    } else if (a == "--help" || a == "-h") {
-      r.options.help = true;
-    } else if (a == "--version") {
-      r.options.version = true;
-    } else if (a == "--frames") {
-      uint64_t n = 0;
-      if (!value(v)) return fail("--frames needs a number of frames");
-      if (!ParseUnsigned(v, n))
-        return fail("--frames expects a whole number of frames, got '" + v + "'");
-      r.options.frames = n;
-    } else if (a == "--hash-every") {
-      uint64_t n = 0;
-      if (!value(v)) return fail("--hash-every needs a number of frames");
-      if (!ParseUnsigned(v, n) || n == 0)
-        return fail("--hash-every expects a whole number of frames from 1 up, got '" + v + "'");
-      r.options.hashEvery = n;
-    } else if (a == "--seconds") {
-      double s = 0;
-      if (!value(v)) return fail("--seconds needs a number of seconds");
-      if (!ParseSeconds(v, s))
-        return fail("--seconds expects a non-negative number, got '" + v + "'");
-      r.options.seconds = s;
-    } else if (a == "--seed") {
-      int32_t s = 0;
-      if (!value(v)) return fail("--seed needs a number");
-      if (!ParseInt32(v, s)) return fail("--seed expects a 32-bit integer, got '" + v + "'");
-      r.options.seed = s;
-    } else if (a == "--settings") {
-      if (!value(v) || v.empty()) return fail("--settings needs a file path");
-      r.options.settingsPath = v;
-    } else if (a == "--offscreen") {
-      r.options.offscreen = true;
-    } else if (a == "--demo") {
-      r.options.demo = true;
-    } else if (a == "--size") {
-      if (!value(v)) return fail("--size needs a size such as 540x960");
-      if (!ParseSize(v, r.options.width, r.options.height))
-        return fail("--size expects WIDTHxHEIGHT in pixels from 1 to 16384, got '" + v + "'");
-    } else if (a == "--dpi") {
-      double d = 0;
-      if (!value(v)) return fail("--dpi needs a number of dots per inch");
-      if (!ParseSeconds(v, d) || d <= 0 || d > 10000)
-        return fail("--dpi expects a positive number of dots per inch, got '" + v + "'");
-      r.options.dpi = static_cast<float>(d);
-    } else if (a == "--fps") {
-      int32_t fps = 0;
-      if (!value(v)) return fail("--fps needs a number of frames per second");
-      if (!ParseInt32(v, fps) || fps < 0 || fps > 10000)
-        return fail("--fps expects frames per second from 0 (unthrottled) to 10000, got '" + v +
-                    "'");
-      r.options.fps = fps;
-    } else if (a == "--screenshot") {
-      if (!value(v) || v.empty()) return fail("--screenshot needs a file path ending in .png");
-      if (!EndsWith(v, ".png"))
-        return fail("--screenshot expects a path ending in .png, got '" + v + "'");
-      r.options.screenshotPath = v;
-    } else if (a == "--screenshot-every") {
-      double s = 0;
-      if (!value(v)) return fail("--screenshot-every needs a number of seconds");
-      if (!ParseSeconds(v, s) || s <= 0)
-        return fail("--screenshot-every expects a positive number of seconds, got '" + v + "'");
-      r.options.screenshotEvery = s;
-    } else if (a == "--scene") {
-      if (!value(v) || v.empty()) return fail("--scene needs a scene file path");
-      if (!EndsWith(v, ".scene.json"))
-        return fail("--scene expects a path ending in .scene.json, got '" + v + "'");
-      r.options.scenePath = v;
-    } else if (a == "--input") {
-      if (!value(v) || v.empty()) return fail("--input needs a file of pointer events");
-      r.options.inputPath = v;
-    } else if (a == "--autoplay") {
-      r.options.autoplay = true;
-    } else if (a == "--autoplay-no-steer") {
-      r.options.autoplay = true;
-      r.options.autoplaySteers = false;
-    } else if (a == "--levels") {
-      int32_t n = 0;
-      if (!value(v)) return fail("--levels needs a number of levels");
-      if (!ParseInt32(v, n) || n < 1 || n > 1000)
-        return fail("--levels expects a whole number of levels from 1 to 1000, got '" + v + "'");
-      r.options.levels = n;
-      levelsGiven = true;
-    } else if (a == "--record") {
-      if (!value(v) || v.empty()) return fail("--record needs a file to write the run's input to");
-      r.options.recordPath = v;
-    } else if (a == "--replay") {
-      if (!value(v) || v.empty()) return fail("--replay needs a recording made with --record");
-      r.options.replayPath = v;
-    } else if (a == "--monkey") {
-      uint64_t n = 0;
-      if (!value(v)) return fail("--monkey needs a seed");
-      if (!ParseUnsigned(v, n) || n > 0xffffffffull)
-        return fail("--monkey expects a seed from 0 to 4294967295, got '" + v + "'");
-      r.options.monkeySeed = static_cast<uint32_t>(n);
-    } else if (a == "--report") {
-      r.options.report = true;
-    } else if (a == "--window") {
-      r.options.window = true;
-    } else if (a == "--out") {
-      if (!value(v) || v.empty()) return fail("--out needs a directory");
-      r.options.outDir = v;
-    } else {
-      return fail("unknown option '" + a + "'");
+    const OptionRow* row = FindRow(args[i]);
+    if (!row) {
+      r.error = "unknown option '" + args[i] + "'";
+      return r;
     }
+    const std::string flag = row->flag;
+    if (!given.insert(flag).second && !row->repeatable) {
+      r.error = flag + " was given twice; give it once";
+      return r;
+    }
+    std::string value;
+    if (row->takes != Takes::Nothing) {
+      if (i + 1 >= args.size() || (row->takes == Takes::Text && args[i + 1].empty())) {
+        r.error = flag + " needs " + row->missing;
+        return r;
+      }
+      value = args[++i];
+    }
+    r.error = row->apply(r.options, value);
+    if (!r.ok()) return r;
   }
-  if (r.options.report && !r.options.autoplay) return fail("--report only goes with --autoplay");
-  if (r.options.monkeySeed && !r.options.frames && !r.options.seconds)
-    return fail("--monkey needs --seconds S or --frames N to end the run");
-  if (r.options.monkeySeed && r.options.replayPath)
-    return fail("--monkey and --replay cannot be combined (record the monkey's run instead)");
-  if (levelsGiven && !r.options.autoplay) return fail("--levels only goes with --autoplay");
-  if (r.options.autoplay && r.options.inputPath)
-    return fail("--autoplay and --input cannot be combined");
-  if (r.options.autoplay && r.options.replayPath)
-    return fail("--autoplay and --replay cannot be combined (a replay brings its own input)");
-  if (r.options.recordPath && r.options.replayPath)
-    return fail("--record and --replay cannot be combined");
-  if (r.options.window && !r.options.replayPath)
-    return fail("--window only goes with --replay (other runs open a window by default)");
-  if (r.options.window && (r.options.headless || r.options.offscreen))
-    return fail("--window cannot be combined with --headless or --offscreen");
-  if (r.options.replayPath && !r.options.offscreen && !r.options.window) r.options.headless = true;
-  if (r.options.frames && r.options.seconds) return fail("--frames and --seconds cannot be combined");
-  if (r.options.headless && r.options.offscreen)
-    return fail("--headless and --offscreen cannot be combined");
-  if (r.options.headless && (r.options.screenshotPath || r.options.screenshotEvery))
-    return fail("screenshots need a renderer: use --offscreen instead of --headless");
-  if (r.options.demo && r.options.scenePath) return fail("--demo and --scene cannot be combined");
-  if (r.options.screenshotEvery && !r.options.outDir)
-    return fail("--screenshot-every needs --out DIR");
-  if (r.options.outDir && !r.options.screenshotEvery)
-    return fail("--out only goes with --screenshot-every");
+  r.error = CheckCombinations(r.options, given);
   return r;
 }
 

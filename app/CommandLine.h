@@ -49,6 +49,10 @@ struct Options {
   std::optional<uint32_t> monkeySeed;
   // Print the resident memory as the autoplay bot goes (level 1, then every 50).
   bool report = false;
+  // Development builds: reload the running level when a data file changes (app/AssetWatch.h).
+  bool watch = false;
+  // With --autoplay: write the per-level balance figures as JSON to this file.
+  std::optional<std::string> balancePath;
 };
 
 struct ParseResult {

@@ -43,6 +43,7 @@ set(HESTOR_PACKAGE_LIBRARIES
 set(HESTOR_INTERNAL_HEADERS
   platform/engine/RuntimeDetail.h
   platform/assets/EchoNumber.h
+  platform/assets/Json.h
   platform/assets/FieldReader.h
   platform/assets/JsonFields.h
   platform/assets/ObjectBuilder.h

@@ -10,4 +10,10 @@ namespace Tools {
 // Markdown: one section per type and per record type reachable from their fields.
 std::string ListTypes();
 
+// The blocks the documentation carries, generated (`validate-assets --list-types
+// --markdown`): "fields" (one row per creatable type: the name data files use, its kind and
+// its fields with their types) for assets/README.md and "types" (the registered types by
+// namespace) for docs/design.md, each between <!-- types:NAME --> and <!-- /types:NAME -->.
+std::string TypeDocBlocks();
+
 }  // namespace Tools

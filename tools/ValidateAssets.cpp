@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "tools/AssetCheck.h"
 #include "tools/AssetTypes.h"
+#include "tools/SchemaWriter.h"
 #include "tools/TypeTable.h"
 
 namespace {
@@ -34,20 +35,42 @@ int Run(const std::filesystem::path& root) {
   return errors == 0 ? 0 : 1;
 }
 
-int ListTypes() {
+int ListTypes(bool markdownBlocks) {
   Platform::Log::SetConsoleEnabled(false);
   Platform::Runtime runtime;
   Tools::RegisterAssetTypes();
-  std::fputs(Tools::ListTypes().c_str(), stdout);
+  std::fputs((markdownBlocks ? Tools::TypeDocBlocks() : Tools::ListTypes()).c_str(), stdout);
+  return 0;
+}
+
+int Schemas(const std::filesystem::path& folder) {
+  Platform::Log::SetConsoleEnabled(false);
+  Platform::Runtime runtime;
+  Tools::RegisterAssetTypes();
+  std::string error;
+  if (!Tools::WriteSchemas(folder, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  std::printf("validate-assets: schemas written to '%s'.\n", folder.string().c_str());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--list-types") {
+  if (argc == 3 && std::string(argv[1]) == "--schema") {
     try {
-      return ListTypes();
+      return Schemas(argv[2]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Failed to write the schemas: %s.\n", e.what());
+      return 2;
+    }
+  }
+  const bool markdown = argc == 3 && std::string(argv[2]) == "--markdown";
+  if ((argc == 2 || markdown) && std::string(argv[1]) == "--list-types") {
+    try {
+      return ListTypes(markdown);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "Failed to list the types: %s.\n", e.what());
       return 2;
@@ -57,7 +80,9 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: validate-assets ASSETS_FOLDER\n"
-        "       validate-assets --list-types   (the fields of every type data may name)\n");
+        "       validate-assets --list-types   (the fields of every type data may name)\n"
+        "       validate-assets --list-types --markdown   (the tables the docs carry)\n"
+        "       validate-assets --schema DIR   (JSON Schemas of the data files, for editors)\n");
     return 2;
   }
   try {

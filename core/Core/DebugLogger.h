@@ -24,6 +24,7 @@ class DebugLogger {
  public:
   DebugLogger() = delete;
 
+  // A value to log with the name it is logged under (empty: the value's own text only).
   template <class T>
   struct NameValueBundle {
     T Value;

@@ -1,6 +1,7 @@
 // Loading with a cache, transactions that drop everything a failed load made, and the
 // checks on paths and files that every loader shares.
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/DataLimits.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -217,6 +218,14 @@ AssetDatabase::ReadResult AssetDatabase::ReadDocument(const std::string& path, F
     }
     return ReadResult::Unreadable;
   }
+  if (text->size() > DataLimits::kFileBytes) {
+    errors_.push_back({path, "",
+                       "expected a data file of at most " +
+                           std::to_string(DataLimits::kFileBytes >> 20) + " MiB, found " +
+                           std::to_string(text->size()) + " bytes"});
+    failed_ = true;
+    return ReadResult::Invalid;
+  }
   JsonDocument::Error error;
   document = JsonDocument::Parse(std::move(*text), error);
   if (!document) {
@@ -224,6 +233,12 @@ AssetDatabase::ReadResult AssetDatabase::ReadDocument(const std::string& path, F
                        "expected valid JSON, found a syntax error at line " +
                            std::to_string(error.line) + ", column " + std::to_string(error.column) +
                            " (" + error.what + ")"});
+    failed_ = true;
+    return ReadResult::Invalid;
+  }
+  if (std::optional<LoadError> limit = CheckDataLimits(document->root(), path)) {
+    errors_.push_back(std::move(*limit));
+    document.reset();
     failed_ = true;
     return ReadResult::Invalid;
   }
@@ -235,6 +250,22 @@ void AssetDatabase::RememberFailure(const std::string& path, size_t cause) {
   entry->state = Entry::State::Failed;
   entry->cause = cause;
   entries_[path] = std::move(entry);
+}
+
+void AssetDatabase::ForgetTemplates() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& entry = *it->second;
+    const bool keep = entry.state == Entry::State::Loaded && entry.asset;
+    if (keep) {
+      ++it;
+      continue;
+    }
+    if (entry.templ) retired_.push_back(std::move(it->second));
+    it = entries_.erase(it);
+  }
+  checkedFiles_.clear();
+  indexed_ = false;
+  resources_.clear();
 }
 
 void AssetDatabase::ClearErrors() {
@@ -604,8 +635,9 @@ size_t AssetDatabase::CheckEverything() {
       continue;
     }
     const bool json = path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-    // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game data.
-    const bool toolInput = path.rfind("audio/", 0) == 0;
+    // JSON under audio/ is the input of the sound generator (audio/sounds.json), not game
+    // data; folders named with a leading dot (.vscode/) hold editor settings and schemas.
+    const bool toolInput = path.rfind("audio/", 0) == 0 || path.rfind('.', 0) == 0;
     if (KindOfAssetPath(path) == AssetKind::Other && (!json || toolInput)) continue;
     ++checked;
     Check(path);

@@ -26,6 +26,9 @@ namespace Platform {
 
 class Scene;
 
+// Owns every asset it loads (data assets, templates, meshes) for its whole life: a pointer or
+// Ref to an asset stays good while the database lives, so it must outlive the runtime and
+// the scenes that use them.
 class AssetDatabase final : private ReferenceLoader {
  public:
   // The assets folder on disk.
@@ -65,6 +68,11 @@ class AssetDatabase final : private ReferenceLoader {
   // Checks every data file under the assets folder (other files, such as audio and fonts,
   // only for links that leave the folder); returns how many data files it checked.
   size_t CheckEverything();
+
+  // For a live edit loop: every template is loaded from its file again when next asked
+  // for, and failures are forgotten. The templates loaded so far stay alive (what points at
+  // them keeps working with the old data) until the database goes; data assets stay.
+  void ForgetTemplates();
 
   const std::vector<LoadError>& errors() const { return errors_; }
   void ClearErrors();
@@ -117,6 +125,7 @@ class AssetDatabase final : private ReferenceLoader {
 
   std::unique_ptr<AssetSource> source_;
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> retired_;  // ForgetTemplates
   std::vector<std::string> building_;  // templates being built, outermost first
   std::vector<LoadError> errors_;
   int depth_ = 0;

@@ -22,6 +22,11 @@ struct RoutineHandle;
 // The field visitor of the data layer (platform/assets/Visitor.h); the engine never calls it.
 class Visitor;
 
+// Ownership and lifetime: a component belongs to its scene object, which makes it
+// (SceneObject::AddComponent) and frees it; a scene owns its root objects. Across frames a
+// component keeps other objects only as Ref<T>; a plain pointer or reference is good for the
+// current call. What it subscribes to it unsubscribes in the matching hook (OnEnable /
+// OnDisable, OnCreate / OnDestroy); routines it starts stop with it.
 class Component : public Object {
  public:
   Component() = default;

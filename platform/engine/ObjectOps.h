@@ -18,6 +18,10 @@ class Transform;
 // Whether there is a current runtime; every operation below needs one.
 bool HasCurrentRuntime();
 
+// Destroy is deferred: the object (a scene object with its components and children) goes
+// at the end of the frame, after its OnDisable and OnDestroy, or once `delaySeconds` of game
+// time have passed. Until then it exists and Refs to it resolve. The runtime frees it; never
+// delete an engine object. DestroyImmediate destroys at once.
 void Destroy(Object* object, float delaySeconds = 0);
 inline void Destroy(Object& object, float delaySeconds = 0) { Destroy(&object, delaySeconds); }
 void DestroyImmediate(Object* object);

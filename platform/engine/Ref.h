@@ -9,6 +9,9 @@
 
 namespace Platform {
 
+// Owns nothing: a handle with a generation, so copying is cheap and a Ref to a destroyed
+// object (or one reused in its slot) reads as null. Destroy is deferred to the end of the
+// frame, so until then a Ref to an object being destroyed still resolves.
 template <class T>
 class Ref {
  public:

@@ -18,6 +18,7 @@
 
 #include "platform/app/MathTypes.h"
 #include "platform/engine/Callbacks.h"
+#include "platform/engine/ChildList.h"
 #include "platform/engine/FrameSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -195,7 +196,7 @@ class Runtime {
   std::vector<ServiceSlot> services_;
   std::function<void(const CloneMap&)> cloneRemap_;
   StateWriter stateWriter_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> detachedRoots_;  // never filled; see DestroyObjectNow
+  ChildList detachedRoots_;  // never filled; see DestroyObjectNow
   Scene* building_ = nullptr;
   uint64_t componentSequence_ = 0;
   bool updating_ = false;

@@ -115,12 +115,7 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
 
   auto& list = object.parent_ ? object.parent_->children_
                               : (object.scene_ ? object.scene_->roots_ : detachedRoots_);
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
-  if (it != list.end()) {
-    std::unique_ptr<Object> owned(it->release());
-    list.erase(it);
-    Park(std::move(owned));
-  }
+  if (list.Holds(object)) Park(std::unique_ptr<Object>(list.Take(object).release()));
 }
 
 void Runtime::DestroySceneContent(Scene& scene) {
@@ -133,17 +128,19 @@ void Runtime::DestroySceneContent(Scene& scene) {
       RemoveWithoutHooks(scene);
       return;
     }
-    const size_t count = scene.roots_.size();
-    for (size_t i = 0; i < count && !scene.roots_.empty(); ++i) {
-      SceneObject& root = *scene.roots_.front();
-      if (root.destroying_) {
+    // The roots at the start of the round, in order; one that a callback took out of
+    // the scene meanwhile is skipped.
+    std::vector<SceneObject*> roundRoots;
+    roundRoots.reserve(scene.roots_.size());
+    for (const auto& root : scene.roots_) roundRoots.push_back(root.get());
+    for (SceneObject* root : roundRoots) {
+      if (!scene.roots_.Holds(*root)) continue;
+      if (root->destroying_) {
         // Already torn down by a callback; just drop ownership.
-        std::unique_ptr<Object> owned(scene.roots_.front().release());
-        scene.roots_.erase(scene.roots_.begin());
-        Park(std::move(owned));
+        Park(std::unique_ptr<Object>(scene.roots_.Take(*root).release()));
         continue;
       }
-      DestroyObjectNow(root);
+      DestroyObjectNow(*root);
     }
   }
 }
@@ -159,9 +156,10 @@ void Runtime::RemoveWithoutHooks(Scene& scene) {
   if (count > 10) names += " and " + std::to_string(count - 10) + " more";
   Log::Error("Failed to close scene '" + scene.path() + "' cleanly: OnDestroy kept making objects in it; " +
              names + " were removed without OnDestroy.");
-  while (!scene.roots_.empty()) {
-    std::unique_ptr<SceneObject> root = std::move(scene.roots_.back());
-    scene.roots_.pop_back();
+  std::vector<std::unique_ptr<SceneObject>> roots = scene.roots_.TakeAll();
+  while (!roots.empty()) {
+    std::unique_ptr<SceneObject> root = std::move(roots.back());
+    roots.pop_back();
     std::vector<SceneObject*> subtree;
     CollectSubtree(*root, subtree);
     for (SceneObject* o : subtree) {
@@ -191,10 +189,8 @@ void Runtime::DontDestroyOnLoad(SceneObject& object) {
   Scene* persistent = scenes_.persistentScene().get();
   if (object.scene_ == persistent || !object.scene_) return;
   auto& roots = object.scene_->roots_;
-  auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == &object; });
-  if (it == roots.end()) return;
-  std::unique_ptr<SceneObject> owned = std::move(*it);
-  roots.erase(it);
+  if (!roots.Holds(object)) return;
+  std::unique_ptr<SceneObject> owned = roots.Take(object);
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   for (SceneObject* s : subtree) s->scene_ = persistent;

@@ -88,7 +88,8 @@ void Runtime::PropagateActive(SceneObject& object) {
     if (on == o->activeInHierarchy_) continue;
     o->activeInHierarchy_ = on;
     changed.push_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    for (size_t i = o->children_.slotCount(); i-- > 0;)
+      if (SceneObject* child = o->children_.slot(i)) stack.push_back(child);
   }
 
   refs.assign(changed.begin(), changed.end());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ChildList.h"
+
 namespace Platform {
 
 class SceneObject;
@@ -39,7 +41,7 @@ class Scene {
   int buildIndex_;
   bool loaded_ = false;
   bool closing_ = false;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  ChildList roots_;
 };
 
 class SceneHandle {

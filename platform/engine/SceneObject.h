@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/ChildList.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentCast.h"
 #include "platform/engine/Transform.h"
@@ -46,8 +47,10 @@ class SceneObject final : public Object {
   // The scene this object lives in; null while it is being built by Instantiate.
   Scene* scene() const { return scene_; }
   SceneObject* parent() const { return parent_; }
-  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  const ChildList& children() const { return children_; }
 
+  // The scene object owns the new component; the reference is good for this call (keep a
+  // Ref<T> across frames). Its OnCreate and OnEnable run now when the object is active.
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
 
@@ -74,6 +77,7 @@ class SceneObject final : public Object {
   friend class Component;
   friend class Scene;
   friend class SceneManager;
+  friend class ChildList;
 
   explicit SceneObject(std::string name);
   Component& AttachComponent(std::unique_ptr<Component> component);
@@ -89,7 +93,8 @@ class SceneObject final : public Object {
   bool leaving_ = false;  // destruction asked for, due at the end of the frame
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  ChildList children_;
+  int32_t listSlot_ = -1;  // in the list that holds it (its parent's children or the roots)
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
 };

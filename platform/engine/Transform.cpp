@@ -198,12 +198,8 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   // Move ownership from the old place (parent's children or scene roots) to the new.
   std::unique_ptr<SceneObject> owned;
-  auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &self; });
-    if (it != list.end()) {
-      owned = std::move(*it);
-      list.erase(it);
-    }
+  auto take = [&](ChildList& list) {
+    if (list.Holds(self)) owned = list.Take(self);
   };
   if (self.parent_) {
     take(self.parent_->children_);
@@ -258,21 +254,17 @@ Transform* Transform::GetChild(size_t index) const {
 int Transform::GetSiblingIndex() const {
   const auto* list = owner_->parent_ ? &owner_->parent_->children_
                                      : (owner_->scene_ ? &owner_->scene_->roots_ : nullptr);
-  if (!list) return 0;
-  for (size_t i = 0; i < list->size(); ++i)
-    if ((*list)[i].get() == owner_) return static_cast<int>(i);
-  return 0;
+  if (!list || !list->Holds(*owner_)) return 0;
+  return static_cast<int>(list->IndexOf(*owner_));
 }
 
 void Transform::SetSiblingIndex(int index) {
   auto* list = owner_->parent_ ? &owner_->parent_->children_
                                : (owner_->scene_ ? &owner_->scene_->roots_ : nullptr);
-  if (!list || list->empty()) return;
-  int from = GetSiblingIndex();
+  if (!list || list->empty() || !list->Holds(*owner_)) return;
   int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
-  auto moved = std::move((*list)[from]);
-  list->erase(list->begin() + from);
-  list->insert(list->begin() + to, std::move(moved));
+  auto moved = list->Take(*owner_);
+  list->Insert(static_cast<size_t>(to), std::move(moved));
 }
 
 Transform* Transform::Find(std::string_view path) const {

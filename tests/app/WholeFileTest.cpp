@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/app/WholeFile.h"
 
@@ -57,18 +58,21 @@ TEST_F(WholeFileTest, ReadsARegularFileUpToTheCapAndRefusesOneByteMore) {
 }
 
 TEST_F(WholeFileTest, RefusesWhatIsNotARegularFileWithoutWaiting) {
-  const std::string fifo = (dir_ / "fifo").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   struct Case {
     std::string path;
     const char* reason;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {dir_.string(), "it is a directory, not a file"},
-      {fifo, "it is not a regular file (a pipe, a device or a socket)"},  // no writer: no wait
       {"/dev/zero", "it is not a regular file (a pipe, a device or a socket)"},
       {(dir_ / "missing").string(), "there is no such file"},
   };
+#if !defined(__EMSCRIPTEN__)
+  // The browser build's memory file system has no pipes: its mkfifo makes a plain file.
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  cases.push_back({fifo, "it is not a regular file (a pipe, a device or a socket)"});  // no writer: no wait
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::string reason;

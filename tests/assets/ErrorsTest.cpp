@@ -64,6 +64,58 @@ const std::vector<Case>& Cases() {
         "Failed to load 's.asset.json': expected valid JSON, found a syntax error at line 1, "
         "column 31 (expected a number that fits a double, found "
         "1000000000000000000000000000000000000... (a number of 20000001 characters))."}},
+      // Limits on one file's size and shape, each named by its JSON path.
+      {"a file past the size limit",
+       {{"big.asset.json", R"({"type": "Settings", "name": ")" + std::string(33 << 20, 'x') + "\"}"}},
+       "big.asset.json",
+       {"big.asset.json", "",
+        "Failed to load 'big.asset.json': expected a data file of at most 32 MiB, found 34603040 "
+        "bytes."}},
+      {"too many objects in one file",
+       {{"levels/many.template.json", [] {
+           std::string objects = R"({"objects": [{"id": 0})";
+           for (int i = 1; i <= 2000; ++i)
+             objects += R"(, {"id": )" + std::to_string(i) + R"(, "parent": 0})";
+           return objects + "]}";
+         }()}},
+       "levels/many.template.json",
+       {"levels/many.template.json", "/objects",
+        "Failed to load 'levels/many.template.json': /objects: expected at most 2000 objects in "
+        "one file, found 2001."}},
+      {"too many components on one object",
+       {{"levels/heavy.template.json", [] {
+           std::string components;
+           for (int i = 0; i < 33; ++i) components += std::string(i ? ", " : "") + R"({"type": "Gun"})";
+           return R"({"objects": [{"id": 0}, {"id": 1, "name": "Heavy", "parent": 0, "components": [)" + components +
+                  "]}]}";
+         }()}},
+       "levels/heavy.template.json",
+       {"levels/heavy.template.json", "/objects/1/components",
+        "Failed to load 'levels/heavy.template.json': /objects/1 (id 1, \"Heavy\")/components: "
+        "expected at most 32 components on one object, found 33."}},
+      {"a long list",
+       {{"s.asset.json", R"({"type": "Settings", "steps": [)" + [] {
+           std::string list = "0";
+           for (int i = 0; i < 4096; ++i) list += ", 0";
+           return list;
+         }() + "]}"}},
+       "s.asset.json",
+       {"s.asset.json", "/steps",
+        "Failed to load 's.asset.json': /steps: expected a list of at most 4096 entries, found "
+        "4097."}},
+      {"a long text",
+       {{"s.asset.json", R"({"type": "Settings", "title": ")" + std::string(5000, 'a') + "\"}"}},
+       "s.asset.json",
+       {"s.asset.json", "/title",
+        "Failed to load 's.asset.json': /title: expected a text of at most 4096 bytes, found "
+        "5000."}},
+      {"deep nesting",
+       {{"s.asset.json", R"({"type": "Settings", "deep": )" + std::string(40, '[') +
+                             std::string(40, ']') + "}"}},
+       "s.asset.json",
+       {"s.asset.json", "/deep/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0",
+        "Failed to load 's.asset.json': /deep/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+        "0/0/0/0: expected at most 32 levels of nesting, found more."}},
       {"value of the wrong kind",
        {{"levels/level03.template.json", kLevel03}},
        "levels/level03.template.json",

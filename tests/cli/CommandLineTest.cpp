@@ -91,6 +91,10 @@ TEST(CommandLine, RejectsBadInputNamingIt) {
       {{"--autoplay", "--levels", "0"}, "--levels expects a whole number of levels from 1 to 1000, got '0'"},
       {{"--levels", "2"}, "--levels only goes with --autoplay"},
       {{"--autoplay", "--input", "a.txt"}, "--autoplay and --input cannot be combined"},
+      // A flag given twice is a mistake, whichever of its spellings is used.
+      {{"--frames", "1", "--frames", "2"}, "--frames was given twice; give it once"},
+      {{"--headless", "--seed", "1", "--headless"}, "--headless was given twice; give it once"},
+      {{"-h", "--help"}, "--help was given twice; give it once"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -1,6 +1,10 @@
 // World/local conversions under rotated and scaled parents, and reparenting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Runtime.h"
 #include "platform/app/Math.h"
 #include "tests/support/EngineFixture.h"
@@ -107,4 +111,48 @@ TEST_F(TransformTest, TheChangeJournalListsEachChangedTransformOnce) {
   EXPECT_EQ(taken, expected);
   Transform::TakeJournal(taken);
   EXPECT_TRUE(taken.empty());
+}
+
+// Taking many children and roots out (in one frame, and immediately with reads of
+// positions in between) leaves the others in their order for every way of reading it.
+TEST_F(TransformTest, RemovalsKeepTheOrderOfTheRemainingChildrenAndRoots) {
+  std::vector<SceneObject*> children, roots;
+  for (int i = 0; i < 60; ++i) {
+    children.push_back(&SceneObject::Create("c" + std::to_string(i), &c->transform()));
+    roots.push_back(&SceneObject::Create("r" + std::to_string(i)));
+  }
+  for (int i = 0; i < 60; ++i) {
+    if (i % 3 != 0) Destroy(*children[static_cast<size_t>(i)]);
+    if (i % 2 == 0) Destroy(*roots[static_cast<size_t>(i)]);
+  }
+  runtime().TickFixed();
+  for (int i = 3; i < 60; i += 12) {
+    DestroyImmediate(*children[static_cast<size_t>(i)]);
+    EXPECT_EQ(c->transform().GetChild(1)->sceneObject().name(), "c6");
+    EXPECT_EQ(c->transform().GetChild(c->transform().childCount() - 1)->sceneObject().name(), "c57");
+  }
+  std::vector<std::string> expected;
+  for (int i = 0; i < 60; i += 3)
+    if ((i - 3) % 12 != 0) expected.push_back("c" + std::to_string(i));
+  auto names = [&] {
+    std::vector<std::string> walked, indexed;
+    for (const auto& child : c->children()) walked.push_back(child->name());
+    for (size_t k = 0; k < c->transform().childCount(); ++k) {
+      Transform* t = c->transform().GetChild(k);
+      indexed.push_back(t->sceneObject().name());
+      EXPECT_EQ(t->GetSiblingIndex(), static_cast<int>(k));
+    }
+    EXPECT_EQ(walked, indexed);
+    return walked;
+  };
+  EXPECT_EQ(names(), expected);
+  c->transform().GetChild(4)->SetSiblingIndex(0);
+  std::rotate(expected.begin(), expected.begin() + 4, expected.begin() + 5);
+  EXPECT_EQ(names(), expected);
+
+  std::vector<std::string> rootNames, expectedRoots;
+  for (SceneObject* root : runtime().LiveRootObjects())
+    if (root->name()[0] == 'r') rootNames.push_back(root->name());
+  for (int i = 1; i < 60; i += 2) expectedRoots.push_back("r" + std::to_string(i));
+  EXPECT_EQ(rootNames, expectedRoots);
 }

@@ -2,6 +2,7 @@
 // layer and trigger filter; rays that start inside a collider; bad directions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -322,7 +323,10 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
       if (!got) continue;
       ++hits;
       EXPECT_EQ(got->collider, want->second) << stage << ", ray " << r;
-      EXPECT_NEAR(got->distance, want->first, 1e-4f) << stage << ", ray " << r;
+      // The tree keeps each collider's volume from its own sync; a grazing hit far away
+      // may move by a few float steps of the distance.
+      EXPECT_NEAR(got->distance, want->first, std::max(1e-4f, 1e-5f * want->first))
+          << stage << ", ray " << r;
     }
   };
   castMany("as built");

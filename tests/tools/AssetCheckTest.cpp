@@ -178,6 +178,35 @@ TEST_F(AssetCheckTest, WhatStopsTheStartUpIsReported) {
   }
 }
 
+// The game's own data with one change: what the game only meets once its scenes and first
+// level run (a list it cannot index, a build list without scenes) is an error here too.
+TEST_F(AssetCheckTest, TheGameSceneAndTheFirstLevelRunInTheCheck) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* text;
+    std::string expected;  // empty: the game's data passes
+  };
+  const Case cases[] = {
+      {"the game as it is", nullptr, nullptr, ""},
+      {"an upgrade without prices", "data/upgrades/firerate.asset.json",
+       R"({"type": "UpgradeableData", "upgradeableName": "Firerate", "upgradePrices": []})",
+       "Failed to set up the upgrade button 'Firerate Button': "
+       "UpgradeButton.upgradeableData.upgradePrices is empty. The button stays disabled.\n"},
+      {"no scenes", "build.json", R"({"scenes": []})",
+       "Failed to load the build list 'build.json': it lists no scene.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    fs::copy(VR_GAME_ASSETS_DIR, root_, fs::copy_options::recursive);
+    if (c.file) std::ofstream(root_ / c.file, std::ios::trunc) << c.text;
+    Reset();
+    EXPECT_EQ(Joined(Tools::CheckAssets(root_).errors), c.expected);
+  }
+}
+
 // A designer's typical slip in a level is one error, with the object's id and name beside
 // its position, and costs that level only: the start-up passes without it.
 TEST_F(AssetCheckTest, OneMistakeInALevelIsOneError) {
