@@ -71,7 +71,8 @@ def main(argv):
     source, dest = argv[1], argv[2]
     excludes = [argv[i + 1] for i in range(3, len(argv) - 1) if argv[i] == "--exclude"]
     wanted = set()
-    for folder, _, files in os.walk(source):
+    for folder, folders, files in os.walk(source):
+        folders[:] = [f for f in folders if not f.startswith(".")]  # editor settings and the like
         for name in files:
             if any(fnmatch.fnmatch(name, pattern) for pattern in excludes):
                 continue
