@@ -36,39 +36,21 @@ void BusCore::Remove(const ListenerCore& listener, NameFn name) {
   }
 }
 
-void BusCore::Emit(Platform::Object* sender, const void* event, NameFn name, SummaryFn summary) {
-  const EventBusLogging logging = ReadEventBusLogging();
-  if (logging.emit) {
-    std::string text = name();
-    text += ": Emitting to ";
-    text += Utility::NumberText::Integer(static_cast<int64_t>(entries_.size()));
-    text += " listeners\n";
-    if (logging.arguments) {
-      text += summary(event);
-      text += '\n';
-    }
-    Platform::Log::Info(text);
+void BusCore::LogEmission(const void* event, NameFn name, SummaryFn summary,
+                          bool arguments) const {
+  std::string text = name();
+  text += ": Emitting to ";
+  text += Utility::NumberText::Integer(static_cast<int64_t>(entries_.size()));
+  text += " listeners\n";
+  if (arguments) {
+    text += summary(event);
+    text += '\n';
   }
-  Walk walk{static_cast<ptrdiff_t>(entries_.size()) - 1, walks_};
-  walks_ = &walk;
-  struct Unlink {
-    Walk*& walks;
-    Walk& walk;
-    ~Unlink() { walks = walk.outer; }
-  } unlink{walks_, walk};
-  for (; walk.index >= 0; --walk.index) {
-    // Only a reset of the list (tests) can leave the index outside it.
-    if (walk.index >= static_cast<ptrdiff_t>(entries_.size())) break;
-    const ListenerCore& listener = entries_[static_cast<size_t>(walk.index)];
-    if (!listener.IsTargetAlive()) continue;
-    try {
-      // The call may add to the list and so move the entries; the listener reads its
-      // method before it calls, and nothing reads the entry afterwards.
-      listener.ops->invoke(listener.target, listener.method, sender, event);
-    } catch (...) {
-      Platform::Log::Error(Platform::ExceptionMessage(std::current_exception()));
-    }
-  }
+  Platform::Log::Info(text);
+}
+
+void BusCore::LogFailure() {
+  Platform::Log::Error(Platform::ExceptionMessage(std::current_exception()));
 }
 
 }  // namespace Talvo::Hestor::Common::EventBus::detail

@@ -46,6 +46,7 @@ class BusCore {
 
   void Add(const ListenerCore& listener, NameFn name, void (*resetForTests)());
   void Remove(const ListenerCore& listener, NameFn name);
+  // Inline: an emission to a few listeners costs little more than the calls themselves.
   void Emit(Platform::Object* sender, const void* event, NameFn name, SummaryFn summary);
   int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
   void Clear() { entries_.clear(); }
@@ -57,10 +58,43 @@ class BusCore {
     Walk* outer;
   };
 
+  // The cold parts of Emit, out of its way.
+  void LogEmission(const void* event, NameFn name, SummaryFn summary, bool arguments) const;
+  static void LogFailure();
+
   std::vector<ListenerCore> entries_;
   Walk* walks_ = nullptr;
   bool resetListed_ = false;
 };
+
+inline void BusCore::Emit(Platform::Object* sender, const void* event, NameFn name,
+                          SummaryFn summary) {
+  const EventBusLogging logging = ReadEventBusLogging();
+  if (logging.emit) [[unlikely]]
+    LogEmission(event, name, summary, logging.arguments);
+  Walk walk{static_cast<ptrdiff_t>(entries_.size()) - 1, walks_};
+  walks_ = &walk;
+  struct Unlink {
+    Walk*& walks;
+    Walk& walk;
+    ~Unlink() { walks = walk.outer; }
+  } unlink{walks_, walk};
+  for (; walk.index >= 0; --walk.index) {
+    // Only a reset of the list (tests) can leave the index outside it.
+    if (walk.index >= static_cast<ptrdiff_t>(entries_.size())) [[unlikely]]
+      break;
+    const ListenerCore& listener = entries_[static_cast<size_t>(walk.index)];
+    if (!listener.IsTargetAlive()) [[unlikely]]
+      continue;
+    try {
+      // The call may add to the list and so move the entries; the listener reads its
+      // method before it calls, and nothing reads the entry afterwards.
+      listener.invoke(listener.target, listener.method, sender, event);
+    } catch (...) {
+      LogFailure();
+    }
+  }
+}
 
 }  // namespace detail
 

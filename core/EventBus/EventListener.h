@@ -19,10 +19,12 @@ struct alignas(alignof(void (Platform::Object::*)())) MethodBytes {
   unsigned char bytes[sizeof(void(Platform::Object::*)())] = {};
 };
 
+using InvokeFn = void (*)(void* target, const MethodBytes& method, Platform::Object* sender,
+                         const void* event);
+
 // What a listener does, chosen per target class and method type.
 struct ListenerOps {
-  void (*invoke)(void* target, const MethodBytes& method, Platform::Object* sender,
-                 const void* event);
+  InvokeFn invoke;
   bool (*equal)(const MethodBytes& a, const MethodBytes& b);
 };
 
@@ -30,6 +32,8 @@ struct ListenerOps {
 // that the list handling is compiled once, not once per event type and file).
 struct ListenerCore {
   void* target = nullptr;
+  // ops->invoke, kept beside the target so that a call reads one line of the entry.
+  InvokeFn invoke = nullptr;
   const ListenerOps* ops = nullptr;
   Platform::ObjectHandle handle;
   MethodBytes method;
@@ -65,7 +69,7 @@ class EventListener {
       : EventListener(target, static_cast<B*>(target), method, &kOps<B, decltype(method)>) {}
 
   void operator()(Platform::Object* sender, const TEvent& e) const {
-    core_.ops->invoke(core_.target, core_.method, sender, &e);
+    core_.invoke(core_.target, core_.method, sender, &e);
   }
 
   // Whether the target exists: false for a null target and for an engine object that has
@@ -100,6 +104,7 @@ class EventListener {
     static_assert(sizeof(M) <= sizeof(MethodBytes), "Member function pointer too large");
     core_.target = base;
     core_.ops = ops;
+    core_.invoke = ops->invoke;
     std::memcpy(core_.method.bytes, static_cast<const void*>(&method), sizeof(M));
     if constexpr (std::is_base_of_v<Platform::Object, C>) {
       if (target) core_.handle = static_cast<const Platform::Object*>(target)->handle();

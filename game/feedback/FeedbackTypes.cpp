@@ -3,7 +3,10 @@
 
 #include "game/feedback/CoinFlight.h"
 #include "game/feedback/CollapseShake.h"
+#include "game/feedback/HapticPulse.h"
 #include "game/feedback/HitFeedback.h"
+#include "game/feedback/MusicPlayer.h"
+#include "game/feedback/PauseMenu.h"
 #include "game/feedback/RewardCountUp.h"
 #include "game/feedback/SteerHint.h"
 #include "platform/assets/TypeRegistry.h"
@@ -16,6 +19,9 @@ void RegisterFeedbackTypes() {
   Platform::RegisterType<CoinFlight>();
   Platform::RegisterType<RewardCountUp>();
   Platform::RegisterType<SteerHint>();
+  Platform::RegisterType<MusicPlayer>();
+  Platform::RegisterType<PauseMenu>();
+  Platform::RegisterType<HapticPulse>();
 }
 
 }  // namespace Talvo::Game

@@ -98,7 +98,7 @@ void AabbTree::InsertLeaf(int32_t leaf) {
     p.parent = oldParent;
     p.min = glm::min(s.min, lmin);
     p.max = glm::max(s.max, lmax);
-    p.height = s.height + 1;
+    p.height = -1;  // set by the refit below, which so always starts here
     p.child1 = sibling;
     p.child2 = leaf;
   }
@@ -110,7 +110,7 @@ void AabbTree::InsertLeaf(int32_t leaf) {
   }
   nodes_[static_cast<size_t>(sibling)].parent = parent;
   nodes_[static_cast<size_t>(leaf)].parent = parent;
-  Refit(parent);
+  Refit(parent, true);
 }
 
 void AabbTree::RemoveLeaf(int32_t leaf) {
@@ -127,7 +127,7 @@ void AabbTree::RemoveLeaf(int32_t leaf) {
     (g.child1 == parent ? g.child1 : g.child2) = sibling;
     nodes_[static_cast<size_t>(sibling)].parent = grand;
     Free(parent);
-    Refit(grand);
+    Refit(grand, false);  // a removal only shrinks boxes: no rotations
   } else {
     root_ = sibling;
     nodes_[static_cast<size_t>(sibling)].parent = kNone;
@@ -135,15 +135,20 @@ void AabbTree::RemoveLeaf(int32_t leaf) {
   }
 }
 
-void AabbTree::Refit(int32_t index) {
+void AabbTree::Refit(int32_t index, bool rotate) {
   while (index != kNone) {
-    index = Balance(index);
+    if (rotate) index = Balance(index);
     Node& n = nodes_[static_cast<size_t>(index)];
     const Node& a = nodes_[static_cast<size_t>(n.child1)];
     const Node& b = nodes_[static_cast<size_t>(n.child2)];
-    n.height = 1 + std::max(a.height, b.height);
-    n.min = glm::min(a.min, b.min);
-    n.max = glm::max(a.max, b.max);
+    const int32_t height = 1 + std::max(a.height, b.height);
+    const Vector3 min = glm::min(a.min, b.min), max = glm::max(a.max, b.max);
+    // Above a node that kept its bounds and height nothing changes: an edit deep in the
+    // tree costs the few levels whose bounds it moved, not the whole way up.
+    if (height == n.height && min == n.min && max == n.max) return;
+    n.height = height;
+    n.min = min;
+    n.max = max;
     index = n.parent;
   }
 }

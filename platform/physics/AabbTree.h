@@ -55,7 +55,8 @@ class AabbTree {
   void Free(int32_t index);
   void InsertLeaf(int32_t leaf);
   void RemoveLeaf(int32_t leaf);
-  void Refit(int32_t index);
+  // Recomputes bounds and heights from `index` up, with rotations when asked.
+  void Refit(int32_t index, bool rotate);
   int32_t Balance(int32_t index);
   // Where the ray enters the box within [0, reach] (widened), or a negative value.
   static float Enter(const Node& n, const Vector3& origin, const Vector3& direction,
