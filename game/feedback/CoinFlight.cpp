@@ -46,9 +46,26 @@ void CoinFlight::OnCollectibleCollected(Platform::Object* sender,
   rect.SetPivot({0.5f, 0.5f});
   rect.SetSizeDelta({size, size});
   rect.SetAnchoredPosition(from);
+  // A coin, not a square: a rimmed disc with a darker face and a highlight.
   auto& image = object.AddComponent<Platform::Image>();
   image.SetColor(color);
   image.raycastTarget = false;
+  image.cornerRadius = size * 0.5f;
+  image.outlineWidth = size * 0.09f;
+  image.outlineColor = {color.r * 0.72f, color.g * 0.6f, color.b * 0.3f, color.a};
+  auto addDisc = [&object](const char* name, float diameter, Vector2 at, Platform::Color shade) {
+    Platform::SceneObject& disc = Platform::SceneObject::Create(name, &object.transform());
+    auto& r = disc.AddComponent<Platform::RectTransform>();
+    r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    r.SetSizeDelta({diameter, diameter});
+    r.SetAnchoredPosition(at);
+    auto& i = disc.AddComponent<Platform::Image>();
+    i.SetColor(shade);
+    i.raycastTarget = false;
+    i.cornerRadius = diameter * 0.5f;
+  };
+  addDisc("Face", size * 0.66f, {0, 0}, {color.r * 0.95f, color.g * 0.78f, color.b * 0.5f, color.a});
+  addDisc("Shine", size * 0.26f, {-size * 0.16f, size * 0.17f}, {1, 0.95f, 0.7f, color.a});
   ++inFlight_;
 
   // A curve rather than a straight line: the coin swings out sideways on its way up.

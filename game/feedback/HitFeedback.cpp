@@ -6,6 +6,7 @@
 
 #include "core/InterfaceBus/InterfaceBus.h"
 #include "game/catapult/SoundClips.h"
+#include "platform/app/Haptics.h"
 #include "platform/assets/TypeRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -105,12 +106,17 @@ void HitFeedback::OnBallHit(const Platform::Component& hit, const Platform::Vect
     soundedFrame_[index] = frame;
     if (Platform::AudioSource* source = source_.get()) source->PlayOneShot(clips_[index]);
   }
+  if (reaction->vibrate > 0 && vibratedFrame_ != frame) {
+    vibratedFrame_ = frame;
+    Platform::Haptics::Vibrate(reaction->vibrate);
+  }
 }
 
 void HitReaction::Reflect(Platform::Visitor& v) {
   v.Field("hittable", hittable, Platform::Required);
   v.Field("color", color);
   v.Field("sound", sound, Platform::AudioClipFile);
+  v.Field("vibrate", vibrate);
 }
 
 void HitFeedback::Reflect(Platform::Visitor& v) {

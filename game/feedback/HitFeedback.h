@@ -26,6 +26,8 @@ struct HitReaction {
   std::string hittable;
   Platform::Color color = Platform::Color::white();
   std::string sound;
+  // A buzz of this many milliseconds where the device can (0: none), once per frame.
+  int32_t vibrate = 0;
 
   void Reflect(Platform::Visitor& v);
 };
@@ -65,6 +67,7 @@ class HitFeedback final : public Platform::Component, public IHitFeedback {
   uint64_t frame_ = 0;
   int32_t burstsThisFrame_ = 0;
   std::vector<uint64_t> soundedFrame_;  // per reaction: the last frame it sounded in
+  uint64_t vibratedFrame_ = UINT64_MAX;
 };
 
 }  // namespace Talvo::Game

@@ -48,7 +48,8 @@ Mixer* AudioSource::LiveMixer() const {
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   if (Mixer* m = LiveMixer()) {
-    if (voices_->main) m->SetVolume(voices_->main, mute ? 0 : volume_);
+    const bool silent = mute || AudioSystem::Current().muted();
+    if (voices_->main) m->SetVolume(voices_->main, silent ? 0 : volume_);
   }
 }
 
@@ -64,7 +65,7 @@ VoiceId AudioSource::Start(const std::shared_ptr<const AudioClip>& c, float v, b
   }
   PlayRequest request;
   request.clip = c;
-  request.volume = mute ? 0 : std::clamp(v, 0.0f, 1.0f);
+  request.volume = mute || system.muted() ? 0 : std::clamp(v, 0.0f, 1.0f);
   request.pitch = pitch;
   request.loop = looping;
   request.oneShot = oneShot;

@@ -1,6 +1,7 @@
 // The per-runtime mixer and its frame step.
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/NullMixer.h"
 #include "platform/engine/Errors.h"
 
@@ -28,6 +29,13 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::SetMixer(std::unique_ptr<Mixer> mixer) {
   mixer_ = mixer ? std::move(mixer) : std::make_unique<NullMixer>();
   ++generation_;
+}
+
+void AudioSystem::SetMuted(bool muted) {
+  if (muted_ == muted) return;
+  muted_ = muted;
+  for (AudioSource* source : runtime_.FindObjectsOfType<AudioSource>())
+    source->SetVolume(source->volume());
 }
 
 void AudioSystem::Step(FramePhase phase) {

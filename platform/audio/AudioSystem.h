@@ -28,7 +28,13 @@ class AudioSystem final : public FrameSystem {
 
   void Step(FramePhase phase) override;
 
+  // The player's sound switch: while muted every source plays silently (voices keep their
+  // place, so sound comes back mid-clip). Applies to the voices already playing.
+  bool muted() const { return muted_; }
+  void SetMuted(bool muted);
+
  private:
+  bool muted_ = false;
   Runtime& runtime_;
   std::unique_ptr<Mixer> mixer_;
   uint64_t generation_ = 1;

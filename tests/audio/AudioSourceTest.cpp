@@ -76,6 +76,24 @@ TEST_F(AudioSourceTest, VolumeIsClampedAndReachesPlayingVoices) {
   EXPECT_FLOAT_EQ(mixer->VolumeOf(1), 0.25f);
 }
 
+// The player's sound switch silences what plays and what starts while it is off, and the
+// playing loop comes back at its own volume when it is on again.
+TEST_F(AudioSourceTest, MutingTheAudioSilencesEverySourceAndUnmutingRestoresIt) {
+  source.clip = Clip("music", 10);
+  source.loop = true;
+  source.SetVolume(0.4f);
+  source.Play();
+  AudioSystem::Current().SetMuted(true);
+  EXPECT_FLOAT_EQ(mixer->VolumeOf(1), 0);
+  source.PlayOneShot(Clip("hit", 1));
+  EXPECT_FLOAT_EQ(mixer->history().back().volume, 0);
+  source.SetVolume(0.5f);
+  EXPECT_FLOAT_EQ(mixer->VolumeOf(1), 0) << "a volume change does not unmute";
+  AudioSystem::Current().SetMuted(false);
+  EXPECT_FLOAT_EQ(mixer->VolumeOf(1), 0.5f);
+  EXPECT_TRUE(source.isPlaying());
+}
+
 TEST_F(AudioSourceTest, DisablingOrDestroyingTheSourceSilencesIt) {
   source.clip = Clip("collapse", 5);
   source.Play();

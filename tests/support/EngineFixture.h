@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/app/Haptics.h"
 #include "platform/app/Random.h"
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogCapture.h"
@@ -20,6 +21,7 @@ class EngineTest : public ::testing::Test {
   EngineTest() {
     Platform::Application::ResetForTests();
     Platform::Random::ResetForTests(1234);
+    Platform::Haptics::ResetForTests();
     runtime_ = std::make_unique<Platform::Runtime>();
   }
   // The scenes are torn down here, before the members of derived fixtures (which
@@ -27,6 +29,7 @@ class EngineTest : public ::testing::Test {
   void TearDown() override {
     runtime_.reset();
     Platform::Application::ResetForTests();
+    Platform::Haptics::ResetForTests();
   }
 
   Platform::Runtime& runtime() { return *runtime_; }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "platform/app/Haptics.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/web/WebMixer.h"
@@ -44,6 +45,10 @@ EM_JS(void, vr_safe_insets, (double* out), {
   var s = getComputedStyle(probe);
   var sides = [s.paddingLeft, s.paddingTop, s.paddingRight, s.paddingBottom];
   for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = parseFloat(sides[i]) || 0;
+});
+// A short buzz where the browser offers one (phones; desktop browsers ignore it).
+EM_JS(void, vr_vibrate, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
 // clang-format on
 
@@ -172,6 +177,7 @@ std::unique_ptr<WebHost> WebHost::Open(Runtime& runtime, EventSystem* events,
   host->renderer_ = renderer.get();
   RenderWorld::Of(runtime).SetRenderer(std::move(renderer));
 
+  Haptics::SetBackEnd([](int milliseconds) { vr_vibrate(milliseconds); });
   auto mixer = std::make_unique<WebMixer>();
   host->mixer_ = mixer.get();
   AudioSystem::Of(runtime).SetMixer(std::move(mixer));
@@ -211,6 +217,7 @@ std::unique_ptr<WebHost> WebHost::Open(Runtime& runtime, EventSystem* events,
 WebHost::~WebHost() {
   if (renderer_) RenderWorld::Of(runtime_).SetRenderer(nullptr);
   if (mixer_) AudioSystem::Of(runtime_).SetMixer(nullptr);
+  Haptics::SetBackEnd({});
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 

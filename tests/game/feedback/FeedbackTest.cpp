@@ -5,28 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/catapult/Bullet.h"
 #include "game/feedback/CoinFlight.h"
 #include "game/feedback/CollapseShake.h"
 #include "game/feedback/HitFeedback.h"
+#include "game/feedback/MusicPlayer.h"
+#include "game/feedback/PauseMenu.h"
 #include "game/feedback/RewardCountUp.h"
 #include "game/runner/PracticeTarget.h"
 #include "game/targets/Collectible.h"
 #include "game/targets/GameEndObject.h"
 #include "game/targets/Obstacle.h"
 #include "game/targets/Statue.h"
+#include "platform/app/Haptics.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/MemoryAssetSource.h"
 #include "platform/assets/TypeRegistry.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/ObjectOps.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/prefs/MemorySettingsStore.h"
+#include "platform/prefs/Settings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "tests/game/targets/TargetsFixture.h"
 #include "tools/AssetTypes.h"
@@ -260,11 +273,13 @@ TEST_F(FeedbackTest, ReactionsNamingNoComponentTypeAreLoadErrors) {
       {R"("reactions": [{"hittable": "Statue", "color": "#ffe08a", "sound": "audio/brick_hit.wav"}])",
        nullptr},
       {R"("reactions": [{"hittable": "Statue"}, {"hittable": "Statu"}])",
-       "Failed to load 'f.template.json': /objects/0 (id 1, \"Hit Feedback\")/components/0/reactions/1/hittable: expected "
+       "Failed to load 'f.template.json': /objects/0 (id 1, \"Hit "
+       "Feedback\")/components/0/reactions/1/hittable: expected "
        "the "
        "name of a registered component type, found \"Statu\"."},
       {R"("poolSize": 0)",
-       "Failed to load 'f.template.json': /objects/0 (id 1, \"Hit Feedback\")/components/0/poolSize: expected a number of "
+       "Failed to load 'f.template.json': /objects/0 (id 1, \"Hit "
+       "Feedback\")/components/0/poolSize: expected a number of "
        "bursts from 1 to 64, found 0."},
   };
   for (const Case& c : cases) {
@@ -286,6 +301,136 @@ TEST_F(FeedbackTest, ReactionsNamingNoComponentTypeAreLoadErrors) {
     EXPECT_EQ(db.errors()[0].Message(), c.error);
   }
   Platform::TypeRegistry::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// A wall brick's hit buzzes where the device can, once per frame however many balls hit,
+// and never while the player has vibration off.
+TEST_F(FeedbackTest, AWallHitBuzzesOncePerFrameUnlessVibrationIsOff) {
+  std::vector<int> buzzes;
+  Platform::Haptics::SetBackEnd([&](int ms) { buzzes.push_back(ms); });
+  HitFeedback& feedback = MakeFeedback();
+  feedback.reactions[1].vibrate = 25;
+  auto& brick = SceneObject::Create("Wall Brick").AddComponent<GameEndObject>();
+  auto& statue = SceneObject::Create("Statue").AddComponent<Statue>();
+  feedback.OnBallHit(brick, {0, 1, 5});
+  feedback.OnBallHit(brick, {1, 1, 5});
+  feedback.OnBallHit(statue, {2, 1, 5});
+  EXPECT_EQ(buzzes, std::vector<int>{25});
+  Frame();
+  feedback.OnBallHit(brick, {0, 1, 5});
+  EXPECT_EQ(buzzes.size(), 2u);
+  Frame();
+  Platform::Haptics::SetEnabled(false);
+  feedback.OnBallHit(brick, {0, 1, 5});
+  EXPECT_EQ(buzzes.size(), 2u);
+}
+
+// The music ducks under the effects and comes back when they end, fading rather than
+// jumping, and is silent while the game's clock stands still.
+TEST_F(FeedbackTest, TheMusicDucksUnderTheEffectsAndRestsWhileTheGameIsPaused) {
+  SceneObject& music = SceneObject::Create("Music");
+  music.SetActive(false);
+  auto& loop = music.AddComponent<Platform::AudioSource>();
+  loop.clip =
+      std::make_shared<Platform::AudioClip>(Platform::AudioClip{"music", "audio/music.wav", 6});
+  auto& player = music.AddComponent<MusicPlayer>();
+  player.music = &loop;
+  player.volume = 0.4f;
+  player.duckedVolume = 0.1f;
+  player.fadeSpeed = 3;
+  music.SetActive(true);
+  Frame();
+  EXPECT_TRUE(loop.isPlaying());
+  EXPECT_FLOAT_EQ(loop.volume(), 0.4f);
+
+  auto& effects = SceneObject::Create("Effects").AddComponent<Platform::AudioSource>();
+  effects.PlayOneShot(
+      std::make_shared<Platform::AudioClip>(Platform::AudioClip{"hit", "audio/hit.wav", 0.5f}));
+  Frame();
+  EXPECT_GT(loop.volume(), 0.1f) << "a fade, not a jump";
+  EXPECT_LT(loop.volume(), 0.4f);
+  Frame(10);
+  EXPECT_FLOAT_EQ(loop.volume(), 0.1f);
+  Frame(40);  // the hit has ended
+  EXPECT_FLOAT_EQ(loop.volume(), 0.4f);
+
+  Platform::Time::SetTimeScale(0);
+  Frame(20);
+  EXPECT_FLOAT_EQ(loop.volume(), 0);
+  EXPECT_TRUE(loop.isPlaying()) << "it waits in place";
+  Platform::Time::SetTimeScale(1);
+  Frame(20);
+  EXPECT_FLOAT_EQ(loop.volume(), 0.4f);
+}
+
+// The pause button stops the clock and opens the panel; resume gives the clock back as it
+// was. The two switches act at once, are stored, and are what the next start reads.
+TEST_F(FeedbackTest, ThePausePanelStopsTheClockAndItsSwitchesAreStored) {
+  Platform::Settings::Install(std::make_unique<Platform::MemorySettingsStore>());
+  std::vector<int> buzzes;
+  Platform::Haptics::SetBackEnd([&](int ms) { buzzes.push_back(ms); });
+  auto build = [&] {
+    SceneObject& root = SceneObject::Create("Pause");
+    root.SetActive(false);
+    auto& pause = root.AddComponent<Platform::Button>();
+    SceneObject& panel = SceneObject::Create("Panel");
+    auto& resume =
+        SceneObject::Create("Resume", &panel.transform()).AddComponent<Platform::Button>();
+    auto& sound = SceneObject::Create("Sound", &panel.transform()).AddComponent<Platform::Toggle>();
+    auto& vibration =
+        SceneObject::Create("Vibration", &panel.transform()).AddComponent<Platform::Toggle>();
+    auto& menu = root.AddComponent<PauseMenu>();
+    menu.pauseButton = &pause;
+    menu.panel = &panel;
+    menu.resumeButton = &resume;
+    menu.soundToggle = &sound;
+    menu.vibrationToggle = &vibration;
+    root.SetActive(true);
+    Frame();
+    return std::tuple<PauseMenu*, Platform::Button*, Platform::Button*, Platform::Toggle*,
+                      Platform::Toggle*, SceneObject*>{&menu,  &pause,     &resume,
+                                                       &sound, &vibration, &root};
+  };
+  auto [menu, pause, resume, sound, vibration, root] = build();
+  EXPECT_FALSE(menu->panel->activeSelf());
+  EXPECT_TRUE(sound->isOn());
+  EXPECT_TRUE(vibration->isOn());
+
+  Platform::Time::SetTimeScale(0.5f);
+  pause->onClick.Invoke();
+  EXPECT_TRUE(menu->panel->activeSelf());
+  EXPECT_EQ(Platform::Time::timeScale(), 0);
+  resume->onClick.Invoke();
+  EXPECT_FALSE(menu->panel->activeSelf());
+  EXPECT_EQ(Platform::Time::timeScale(), 0.5f);
+
+  sound->SetIsOn(false);
+  vibration->SetIsOn(false);
+  EXPECT_TRUE(Platform::AudioSystem::Current().muted());
+  EXPECT_FALSE(Platform::Haptics::enabled());
+  EXPECT_EQ(Platform::Settings::Current().GetInt(PauseMenu::kSoundKey, 1), 0);
+  EXPECT_EQ(Platform::Settings::Current().GetInt(PauseMenu::kVibrationKey, 1), 0);
+  Platform::Haptics::Vibrate(30);
+  EXPECT_TRUE(buzzes.empty());
+
+  // The next start: the stored switches hold before anything plays.
+  Platform::Destroy(*root);
+  Frame();
+  Platform::AudioSystem::Current().SetMuted(false);
+  Platform::Haptics::SetEnabled(true);
+  auto [menu2, pause2, resume2, sound2, vibration2, root2] = build();
+  EXPECT_FALSE(sound2->isOn());
+  EXPECT_FALSE(vibration2->isOn());
+  EXPECT_TRUE(Platform::AudioSystem::Current().muted());
+  EXPECT_FALSE(Platform::Haptics::enabled());
+  vibration2->SetIsOn(true);
+  EXPECT_EQ(buzzes, std::vector<int>{30}) << "turning it on lets the player feel it";
+  (void)menu2, (void)pause2, (void)resume2, (void)root2;
+  Platform::Settings::ResetForTests();
 }
 
 }  // namespace

@@ -150,12 +150,14 @@ TEST_F(GameData, ALevelPlaysToItsClaimAndTheNextRunContinuesWithItsMoneyAndUpgra
   EXPECT_EQ(Find("Start", "Tutorial"), nullptr) << "the tutorial screen closed";
   EXPECT_EQ(Shown("Level", "Gameplay"), "Level 1");
   ASSERT_NE(Find("Player"), nullptr);
-  // The vehicle runs on to the end wall; touching it opens the ending screen.
-  for (int second = 0; second < 90 && !Find("Reward"); ++second) Frames(60);
-  ASSERT_NE(Find("Reward"), nullptr) << "the vehicle never reached the end wall";
-  // The reward counts up from zero; a second and a half later it shows the whole sum, and the
-  // claim must pay exactly what it shows.
-  Frames(90);
+  // The reward panel shows the running sum during play.
+  EXPECT_EQ(Shown("Reward"), "100");
+  // The vehicle runs on to the end wall; touching it opens the ending screen, whose claim
+  // button shows once the stars are in and the reward has counted up.
+  for (int second = 0; second < 90 && !Find("Claim"); ++second) Frames(60);
+  ASSERT_NE(Find("Claim"), nullptr) << "the vehicle never reached the end wall";
+  // The claim must pay exactly what the panel shows.
+  Frames(30);
   const std::string reward = Shown("Reward");  // "+ " and the reward
   const int paid = std::stoi(reward.substr(reward.rfind(' ') + 1));
   EXPECT_GE(paid, 100);
