@@ -105,147 +105,190 @@ std::string EventLine(uint64_t frame, const InputEvent& e) {
   return line;
 }
 
+// Reads a recording line by line. Each step gives the reason a line is not one a
+// recording has ("expected ..."), empty when it is; ParseRecording adds the file and line.
+class RecordingReader {
+ public:
+  RecordingReader(const std::string& path, const std::string& buildVersion)
+      : buildVersion_(buildVersion) {
+    r_.path = path;
+  }
+
+  std::string Line(int lineNumber, const std::string& line) {
+    if (lineNumber == 1) {
+      if (line == kFormat) return "";
+      return std::string("expected \"") + kFormat + "\", found \"" + line.substr(0, 60) + "\"";
+    }
+    std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#') return "";
+    if (r_.end) return "expected nothing after the end line, found \"" + w[0] + "\"";
+    if (w[0] == "version") return Version(line);
+    if (!haveVersion_) return "expected the version line before \"" + w[0] + "\"";
+    if (w[0] == "seed" || w[0] == "screen") return Header(w, line);
+    if (w[0] == "hash" || w[0] == "end") return HashLine(w, line);
+    return EventRecord(w, line);
+  }
+
+  // What the whole file lacks, once every line is read.
+  std::string AtEnd(int lines) const {
+    if (lines == 0) return "expected \"" + std::string(kFormat) + "\", found an empty file";
+    if (!haveVersion_ || !haveSeed_)
+      return "expected the version and seed lines, found the end of the file";
+    if (!r_.end) return "expected the end line, found the end of the file (the recording was cut short)";
+    return "";
+  }
+
+  Recording& recording() { return r_; }
+
+ private:
+  std::string Version(const std::string& line) {
+    const std::string version = line.size() > 8 ? line.substr(8) : "";
+    if (version != buildVersion_)
+      return "recorded by version \"" + version.substr(0, 60) + "\", this is version \"" +
+             buildVersion_ + "\"; replay it with that build";
+    r_.version = version;
+    haveVersion_ = true;
+    return "";
+  }
+
+  // seed N, screen W H.
+  std::string Header(const std::vector<std::string>& w, const std::string& line) {
+    if (w[0] == "seed") {
+      if (w.size() != 2 || !ParseInt32(w[1], r_.seed))
+        return "expected \"seed N\" with a 32-bit integer, found \"" + line.substr(0, 60) + "\"";
+      haveSeed_ = true;
+      return "";
+    }
+    if (w.size() != 3 || !ParseInt32(w[1], r_.width) || !ParseInt32(w[2], r_.height) ||
+        r_.width < 1 || r_.height < 1 || r_.width > 16384 || r_.height > 16384)
+      return "expected \"screen W H\" in pixels from 1 to 16384, found \"" + line.substr(0, 60) +
+             "\"";
+    return "";
+  }
+
+  // hash FRAME H, end FRAME H.
+  std::string HashLine(const std::vector<std::string>& w, const std::string& line) {
+    uint64_t frame = 0, hash = 0;
+    if (w.size() != 3 || !ParseUnsigned(w[1], frame) || w[2].size() != 16 ||
+        !ParseUnsigned(w[2], hash, 16))
+      return "expected \"" + w[0] + " FRAME HASH\" with 16 hex digits, found \"" +
+             line.substr(0, 60) + "\"";
+    const bool isEnd = w[0] == "end";
+    const auto& hashes = r_.hashes;
+    const bool sameFrame = !hashes.empty() && frame == hashes.back().first;
+    if (isEnd && sameFrame && hash != hashes.back().second)
+      return "the end hash of frame " + w[1] + " differs from its hash line";
+    if (!hashes.empty() && frame <= hashes.back().first && !(isEnd && sameFrame))
+      return "the hash of frame " + w[1] + " comes after that of frame " +
+             std::to_string(hashes.back().first);
+    if (isEnd) {
+      std::string wrong = EndFrame(frame, w[1]);
+      if (!wrong.empty()) return wrong;
+    }
+    if (!sameFrame) r_.hashes.emplace_back(frame, hash);
+    if (isEnd) r_.end = std::make_pair(frame, hash);
+    return "";
+  }
+
+  // The run stops at the end frame: one far past the hash lines (a damaged or made-up
+  // file) would play on for ever.
+  std::string EndFrame(uint64_t frame, const std::string& text) const {
+    if (frame > kMaxRecordingFrames)
+      return "the end frame " + text + " is past the longest run a recording holds (" +
+             std::to_string(kMaxRecordingFrames) + " frames)";
+    uint64_t last = 0, gap = 0;
+    for (const auto& [hashed, value] : r_.hashes) {
+      gap = std::max(gap, hashed - last);
+      last = hashed;
+    }
+    if (!r_.hashes.empty() && frame > last + gap)
+      return "the end frame " + text + " is past what its hash lines allow (the last at frame " +
+             std::to_string(last) + ", at most " + std::to_string(gap) + " frames apart)";
+    return "";
+  }
+
+  // FRAME KIND ...
+  std::string EventRecord(const std::vector<std::string>& w, const std::string& line) {
+    RecordedEvent e;
+    if (!ParseUnsigned(w[0], e.frame))
+      return "expected a frame number or a record name, found \"" + w[0].substr(0, 60) + "\"";
+    if (e.frame < lastFrame_)
+      return "frame " + w[0] + " is earlier than the line before (frame " +
+             std::to_string(lastFrame_) + ")";
+    if (w.size() < 2) return "expected an event after the frame number";
+    std::string wrong = Event(w, line, e.event);
+    if (!wrong.empty()) return wrong;
+    lastFrame_ = e.frame;
+    r_.events.push_back(std::move(e));
+    return "";
+  }
+
+  // The event after the frame number.
+  static std::string Event(const std::vector<std::string>& w, const std::string& line,
+                           InputEvent& event) {
+    const std::string& kind = w[1];
+    if (kind == "down" || kind == "move" || kind == "up") {
+      int32_t id = 0;
+      float x = 0, y = 0;
+      if (w.size() != 5 || !ParseInt32(w[2], id) || !ParseFinite(w[3], x) || !ParseFinite(w[4], y))
+        return "expected \"FRAME " + kind + " ID X Y\", found \"" + line.substr(0, 60) + "\"";
+      event = kind == "down"   ? InputEvent::Down(id, {x, y})
+              : kind == "move" ? InputEvent::Move(id, {x, y})
+                               : InputEvent::Up(id, {x, y});
+    } else if (kind == "cancel") {
+      int32_t id = 0;
+      if (w.size() != 3 || !ParseInt32(w[2], id))
+        return "expected \"FRAME cancel ID\", found \"" + line.substr(0, 60) + "\"";
+      event = InputEvent::Cancel(id);
+    } else if (kind == "key-down" || kind == "key-up") {
+      std::optional<Key> key = w.size() == 3 ? KeyNamed(w[2]) : std::nullopt;
+      if (!key)
+        return "expected \"FRAME " + kind + " KEY\" with a key name, found \"" +
+               line.substr(0, 60) + "\"";
+      event = kind == "key-down" ? InputEvent::KeyPress(*key) : InputEvent::KeyRelease(*key);
+    } else if (kind == "text") {
+      std::string bytes;
+      if (w.size() != 3 || !ParseHexBytes(w[2], bytes))
+        return "expected \"FRAME text HEX\", found \"" + line.substr(0, 60) + "\"";
+      event = InputEvent::TextInput(bytes);
+    } else {
+      return "expected down, move, up, cancel, key-down, key-up or text, found \"" +
+             kind.substr(0, 60) + "\"";
+    }
+    return "";
+  }
+
+  const std::string& buildVersion_;
+  Recording r_;
+  bool haveVersion_ = false, haveSeed_ = false;
+  uint64_t lastFrame_ = 0;
+};
+
 }  // namespace
 
 std::optional<Recording> ParseRecording(std::string_view text, const std::string& path,
                                         const std::string& buildVersion, std::string* error) {
-  Recording r;
-  r.path = path;
-  bool haveVersion = false, haveSeed = false;
-  uint64_t lastFrame = 0;
+  RecordingReader reader(path, buildVersion);
   int lineNumber = 0;
+  std::string wrong;
   size_t at = 0;
-  while (at < text.size()) {
+  while (at < text.size() && wrong.empty()) {
     size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
     std::string line(text.substr(at, end - at));
     at = end + 1;
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto fail = [&](const std::string& what) -> std::optional<Recording> {
-      if (error) {
-        *error = "Failed to read the recording '" + path + "': line " + std::to_string(lineNumber) +
-                 ": " + what + ".";
-      }
-      return std::nullopt;
-    };
-    if (lineNumber == 1) {
-      if (line != kFormat)
-        return fail(std::string("expected \"") + kFormat + "\", found \"" + line.substr(0, 60) +
-                    "\"");
-      continue;
-    }
-    std::vector<std::string> w = Words(line);
-    if (w.empty() || w[0][0] == '#') continue;
-    if (r.end) return fail("expected nothing after the end line, found \"" + w[0] + "\"");
-    if (w[0] == "version") {
-      const std::string version = line.size() > 8 ? line.substr(8) : "";
-      if (version != buildVersion)
-        return fail("recorded by version \"" + version.substr(0, 60) + "\", this is version \"" +
-                    buildVersion + "\"; replay it with that build");
-      r.version = version;
-      haveVersion = true;
-      continue;
-    }
-    if (!haveVersion) return fail("expected the version line before \"" + w[0] + "\"");
-    if (w[0] == "seed") {
-      if (w.size() != 2 || !ParseInt32(w[1], r.seed))
-        return fail("expected \"seed N\" with a 32-bit integer, found \"" + line.substr(0, 60) +
-                    "\"");
-      haveSeed = true;
-      continue;
-    }
-    if (w[0] == "screen") {
-      if (w.size() != 3 || !ParseInt32(w[1], r.width) || !ParseInt32(w[2], r.height) || r.width < 1 ||
-          r.height < 1 || r.width > 16384 || r.height > 16384)
-        return fail("expected \"screen W H\" in pixels from 1 to 16384, found \"" +
-                    line.substr(0, 60) + "\"");
-      continue;
-    }
-    if (w[0] == "hash" || w[0] == "end") {
-      uint64_t frame = 0, hash = 0;
-      if (w.size() != 3 || !ParseUnsigned(w[1], frame) || w[2].size() != 16 || !ParseUnsigned(w[2], hash, 16))
-        return fail("expected \"" + w[0] + " FRAME HASH\" with 16 hex digits, found \"" +
-                    line.substr(0, 60) + "\"");
-      const bool sameFrame = !r.hashes.empty() && frame == r.hashes.back().first;
-      if (w[0] == "end" && sameFrame && hash != r.hashes.back().second)
-        return fail("the end hash of frame " + w[1] + " differs from its hash line");
-      if (!r.hashes.empty() && frame <= r.hashes.back().first && !(w[0] == "end" && sameFrame))
-        return fail("the hash of frame " + w[1] + " comes after that of frame " +
-                    std::to_string(r.hashes.back().first));
-      if (w[0] == "end") {
-        // The run stops at the end frame: one far past the hash lines (a damaged or made-up
-        // file) would play on for ever.
-        if (frame > kMaxRecordingFrames)
-          return fail("the end frame " + w[1] + " is past the longest run a recording holds (" +
-                      std::to_string(kMaxRecordingFrames) + " frames)");
-        uint64_t last = 0, gap = 0;
-        for (const auto& [hashed, value] : r.hashes) {
-          gap = std::max(gap, hashed - last);
-          last = hashed;
-        }
-        if (!r.hashes.empty() && frame > last + gap)
-          return fail("the end frame " + w[1] + " is past what its hash lines allow (the last at frame " +
-                      std::to_string(last) + ", at most " + std::to_string(gap) + " frames apart)");
-      }
-      if (!sameFrame) r.hashes.emplace_back(frame, hash);
-      if (w[0] == "end") r.end = std::make_pair(frame, hash);
-      continue;
-    }
-    // An event: FRAME KIND ...
-    RecordedEvent e;
-    if (!ParseUnsigned(w[0], e.frame))
-      return fail("expected a frame number or a record name, found \"" + w[0].substr(0, 60) + "\"");
-    if (e.frame < lastFrame)
-      return fail("frame " + w[0] + " is earlier than the line before (frame " +
-                  std::to_string(lastFrame) + ")");
-    if (w.size() < 2) return fail("expected an event after the frame number");
-    const std::string& kind = w[1];
-    if (kind == "down" || kind == "move" || kind == "up") {
-      float x = 0, y = 0;
-      if (w.size() != 5 || !ParseInt32(w[2], e.event.pointerId) || !ParseFinite(w[3], x) ||
-          !ParseFinite(w[4], y))
-        return fail("expected \"FRAME " + kind + " ID X Y\", found \"" + line.substr(0, 60) + "\"");
-      e.event = kind == "down"   ? InputEvent::Down(e.event.pointerId, {x, y})
-                : kind == "move" ? InputEvent::Move(e.event.pointerId, {x, y})
-                                 : InputEvent::Up(e.event.pointerId, {x, y});
-    } else if (kind == "cancel") {
-      int32_t id = 0;
-      if (w.size() != 3 || !ParseInt32(w[2], id))
-        return fail("expected \"FRAME cancel ID\", found \"" + line.substr(0, 60) + "\"");
-      e.event = InputEvent::Cancel(id);
-    } else if (kind == "key-down" || kind == "key-up") {
-      std::optional<Key> key = w.size() == 3 ? KeyNamed(w[2]) : std::nullopt;
-      if (!key)
-        return fail("expected \"FRAME " + kind + " KEY\" with a key name, found \"" +
-                    line.substr(0, 60) + "\"");
-      e.event = kind == "key-down" ? InputEvent::KeyPress(*key) : InputEvent::KeyRelease(*key);
-    } else if (kind == "text") {
-      std::string bytes;
-      if (w.size() != 3 || !ParseHexBytes(w[2], bytes))
-        return fail("expected \"FRAME text HEX\", found \"" + line.substr(0, 60) + "\"");
-      e.event = InputEvent::TextInput(bytes);
-    } else {
-      return fail("expected down, move, up, cancel, key-down, key-up or text, found \"" +
-                  kind.substr(0, 60) + "\"");
-    }
-    lastFrame = e.frame;
-    r.events.push_back(std::move(e));
+    wrong = reader.Line(lineNumber, line);
   }
-  auto failAtEnd = [&](const std::string& what) -> std::optional<Recording> {
+  if (wrong.empty()) wrong = reader.AtEnd(lineNumber);
+  if (!wrong.empty()) {
     if (error)
       *error = "Failed to read the recording '" + path + "': line " + std::to_string(lineNumber) +
-               ": " + what + ".";
+               ": " + wrong + ".";
     return std::nullopt;
-  };
-  if (lineNumber == 0)
-    return failAtEnd("expected \"" + std::string(kFormat) + "\", found an empty file");
-  if (!haveVersion || !haveSeed)
-    return failAtEnd("expected the version and seed lines, found the end of the file");
-  if (!r.end)
-    return failAtEnd(
-        "expected the end line, found the end of the file (the recording was cut short)");
-  return r;
+  }
+  return std::move(reader.recording());
 }
 
 std::optional<Recording> LoadRecording(const std::string& path, const std::string& buildVersion,

@@ -420,115 +420,24 @@ bool FieldReader::ReadReference(const JsonValue& v, void* target, const Referenc
   const JsonValue* refJson = v.Find("ref");
   const JsonValue* assetJson = v.Find("asset");
   if (!refJson == !assetJson) return Expected(what, v);
-  bool ok = true;
-  for (const JsonMember& member : v.members()) {
-    if (member.key == "ref" || member.key == "asset" || member.key == "component") continue;
-    auto at = context_.path.Push(member.key);
-    context_.Error("expected \"ref\", \"asset\" or \"component\", found an unknown key" +
-                   DidYouMean(member.key, {"ref", "asset", "component"}));
-    ok = false;
-  }
-  if (!ok) return false;
-
+  if (!ReferenceKeysKnown(v)) return false;
   const RegisteredType* named = nullptr;
-  if (const JsonValue* c = v.Find("component")) {
-    auto at = context_.path.Push("component");
-    if (kind == ReferenceTarget::SceneObject || assetsOnly) {
-      return Expected("no component in a reference to " + WithArticle(targetName), *c);
-    }
-    if (!c->IsString()) return Expected("the name of a component type", *c);
-    const TypeRegistry& registry = TypeRegistry::Instance();
-    const TypeRegistry::Lookup lookup = registry.Resolve(c->String());
-    if (!lookup.type) {
-      context_.Error(
-          registry.DescribeFailure(c->String(), lookup, TypeCategory::Component, "component type"));
-      return false;
-    }
-    named = lookup.type;
-    if (named->category != TypeCategory::Component) {
-      return Expected("the name of a registered component type", *c);
-    }
-  }
+  if (!ReferenceComponentType(v, type, named)) return false;
 
   SceneObject* object = nullptr;  // an object of this file, or a template's root
   Object* direct = nullptr;       // an asset or a template
   if (refJson) {
-    auto at = context_.path.Push("ref");
-    if (assetsOnly) {
-      context_.Error("expected {\"asset\": path}, since " + WithArticle(targetName) +
-                     " is not an object of this file, found an object id");
-      return false;
-    }
-    if (!context_.objects) {
-      context_.Error(
-          "expected {\"asset\": path}, since a data asset has no objects to refer to, "
-          "found an object id");
-      return false;
-    }
-    object = context_.objects->Resolve(*refJson, context_);
-    if (!object) return false;
-  } else {
-    auto at = context_.path.Push("asset");
-    const JsonValue& a = *assetJson;
-    if (!a.IsString()) return Expected("a path relative to the assets folder", a);
-    std::string reason;
-    auto path = NormalizeAssetPath(a.String(), reason);
-    if (!path) {
-      context_.Error("expected a path inside the assets folder, found " + DescribeJson(a) + " (" +
-                     reason + ")");
-      return false;
-    }
-    const AssetKind file = KindOfAssetPath(*path);
-    const bool wantsAsset = kind == ReferenceTarget::DataAsset ||
-                            (kind == ReferenceTarget::AnyObject && file == AssetKind::DataAsset);
-    if (wantsAsset) {
-      if (file != AssetKind::DataAsset)
-        return Expected("the path of a data asset file (.asset.json)", a);
-      direct = context_.loader->LoadAssetFrom(*path, context_);
-      if (!direct) return false;
-    } else {
-      if (file != AssetKind::Template) {
-        return Expected(kind == ReferenceTarget::AnyObject
-                            ? "the path of a data asset or template file"
-                            : "the path of a template file (.template.json)",
-                        a);
-      }
-      ObjectTemplate* t = context_.loader->LoadTemplateFrom(*path, context_, false);
-      if (!t) return false;
-      if (kind == ReferenceTarget::Template || (kind == ReferenceTarget::AnyObject && !named)) {
-        direct = t;
-      } else {
-        object = &t->root();
-      }
-    }
+    if (!ResolveReferenceId(*refJson, type, object)) return false;
+  } else if (!ResolveReferenceAsset(*assetJson, type, named, object, direct)) {
+    return false;
   }
 
   Object* result = direct;
   if (object) {
     result = object;
     if (kind == ReferenceTarget::Component || named) {
-      Component* found = nullptr;
-      for (const auto& c : object->components()) {
-        if ((!named || named->isInstance(*c)) && type.Accepts(*c)) {
-          found = c.get();
-          break;
-        }
-      }
-      if (!found) {
-        Component* other = nullptr;
-        for (const auto& c : object->components())
-          if (named && named->isInstance(*c)) other = c.get();
-        if (other) {
-          context_.Error("expected " + WithArticle(targetName) + ", found " +
-                         WithArticle(named->name));
-        } else {
-          context_.Error("expected an object with " +
-                         WithArticle(named ? named->name : targetName) + " component, found " +
-                         QuoteJson(object->name()) + " without one");
-        }
-        return false;
-      }
-      result = found;
+      result = ReferencedComponent(*object, type, named);
+      if (!result) return false;
     }
   }
   if (!type.Set(target, result)) {
@@ -537,6 +446,120 @@ bool FieldReader::ReadReference(const JsonValue& v, void* target, const Referenc
     return false;
   }
   return true;
+}
+
+bool FieldReader::ReferenceKeysKnown(const JsonValue& v) {
+  bool ok = true;
+  for (const JsonMember& member : v.members()) {
+    if (member.key == "ref" || member.key == "asset" || member.key == "component") continue;
+    auto at = context_.path.Push(member.key);
+    context_.Error("expected \"ref\", \"asset\" or \"component\", found an unknown key" +
+                   DidYouMean(member.key, {"ref", "asset", "component"}));
+    ok = false;
+  }
+  return ok;
+}
+
+bool FieldReader::ReferenceComponentType(const JsonValue& v, const ReferenceFieldType& type,
+                                         const RegisteredType*& named) {
+  const JsonValue* c = v.Find("component");
+  if (!c) return true;
+  const ReferenceTarget kind = type.target();
+  const bool assetsOnly = kind == ReferenceTarget::DataAsset || kind == ReferenceTarget::Template;
+  auto at = context_.path.Push("component");
+  if (kind == ReferenceTarget::SceneObject || assetsOnly) {
+    return Expected("no component in a reference to " + WithArticle(std::string(type.targetName())),
+                    *c);
+  }
+  if (!c->IsString()) return Expected("the name of a component type", *c);
+  const TypeRegistry& registry = TypeRegistry::Instance();
+  const TypeRegistry::Lookup lookup = registry.Resolve(c->String());
+  if (!lookup.type) {
+    context_.Error(
+        registry.DescribeFailure(c->String(), lookup, TypeCategory::Component, "component type"));
+    return false;
+  }
+  named = lookup.type;
+  if (named->category != TypeCategory::Component) {
+    return Expected("the name of a registered component type", *c);
+  }
+  return true;
+}
+
+bool FieldReader::ResolveReferenceId(const JsonValue& ref, const ReferenceFieldType& type,
+                                     SceneObject*& object) {
+  const ReferenceTarget kind = type.target();
+  auto at = context_.path.Push("ref");
+  if (kind == ReferenceTarget::DataAsset || kind == ReferenceTarget::Template) {
+    context_.Error("expected {\"asset\": path}, since " +
+                   WithArticle(std::string(type.targetName())) +
+                   " is not an object of this file, found an object id");
+    return false;
+  }
+  if (!context_.objects) {
+    context_.Error(
+        "expected {\"asset\": path}, since a data asset has no objects to refer to, "
+        "found an object id");
+    return false;
+  }
+  object = context_.objects->Resolve(ref, context_);
+  return object != nullptr;
+}
+
+bool FieldReader::ResolveReferenceAsset(const JsonValue& a, const ReferenceFieldType& type,
+                                        const RegisteredType* named, SceneObject*& object,
+                                        Object*& direct) {
+  const ReferenceTarget kind = type.target();
+  auto at = context_.path.Push("asset");
+  if (!a.IsString()) return Expected("a path relative to the assets folder", a);
+  std::string reason;
+  auto path = NormalizeAssetPath(a.String(), reason);
+  if (!path) {
+    context_.Error("expected a path inside the assets folder, found " + DescribeJson(a) + " (" +
+                   reason + ")");
+    return false;
+  }
+  const AssetKind file = KindOfAssetPath(*path);
+  const bool wantsAsset = kind == ReferenceTarget::DataAsset ||
+                          (kind == ReferenceTarget::AnyObject && file == AssetKind::DataAsset);
+  if (wantsAsset) {
+    if (file != AssetKind::DataAsset)
+      return Expected("the path of a data asset file (.asset.json)", a);
+    direct = context_.loader->LoadAssetFrom(*path, context_);
+    return direct != nullptr;
+  }
+  if (file != AssetKind::Template) {
+    return Expected(kind == ReferenceTarget::AnyObject
+                        ? "the path of a data asset or template file"
+                        : "the path of a template file (.template.json)",
+                    a);
+  }
+  ObjectTemplate* t = context_.loader->LoadTemplateFrom(*path, context_, false);
+  if (!t) return false;
+  if (kind == ReferenceTarget::Template || (kind == ReferenceTarget::AnyObject && !named)) {
+    direct = t;
+  } else {
+    object = &t->root();
+  }
+  return true;
+}
+
+Component* FieldReader::ReferencedComponent(SceneObject& object, const ReferenceFieldType& type,
+                                            const RegisteredType* named) {
+  for (const auto& c : object.components()) {
+    if ((!named || named->isInstance(*c)) && type.Accepts(*c)) return c.get();
+  }
+  const std::string targetName(type.targetName());
+  Component* other = nullptr;
+  for (const auto& c : object.components())
+    if (named && named->isInstance(*c)) other = c.get();
+  if (other) {
+    context_.Error("expected " + WithArticle(targetName) + ", found " + WithArticle(named->name));
+  } else {
+    context_.Error("expected an object with " + WithArticle(named ? named->name : targetName) +
+                   " component, found " + QuoteJson(object.name()) + " without one");
+  }
+  return nullptr;
 }
 
 bool FieldReader::ReadCallbacks(const JsonValue& v, void* target, const CallbacksFieldType& type) {

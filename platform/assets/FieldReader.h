@@ -12,6 +12,11 @@
 
 namespace Platform {
 
+class Component;
+class Object;
+class SceneObject;
+struct RegisteredType;
+
 class FieldReader final : public Visitor {
  public:
   explicit FieldReader(FileContext& context) : context_(context) {}
@@ -38,6 +43,18 @@ class FieldReader final : public Visitor {
   bool ReadQuaternion(const JsonValue& value, void* target);
   bool ReadColor(const JsonValue& value, void* target);
   bool ReadReference(const JsonValue& value, void* target, const ReferenceFieldType& type);
+  // The parts of a reference: its keys, the component type it names, the object its id or
+  // asset path leads to, and the component of that object it means. Each reports what is
+  // wrong and gives false (null).
+  bool ReferenceKeysKnown(const JsonValue& value);
+  bool ReferenceComponentType(const JsonValue& value, const ReferenceFieldType& type,
+                              const RegisteredType*& named);
+  bool ResolveReferenceId(const JsonValue& ref, const ReferenceFieldType& type,
+                          SceneObject*& object);
+  bool ResolveReferenceAsset(const JsonValue& path, const ReferenceFieldType& type,
+                             const RegisteredType* named, SceneObject*& object, Object*& direct);
+  Component* ReferencedComponent(SceneObject& object, const ReferenceFieldType& type,
+                                 const RegisteredType* named);
   bool ReadCallbacks(const JsonValue& value, void* target, const CallbacksFieldType& type);
   // The checks of the field being read (its file kind, whether it is a tag) on one text.
   bool CheckText(const JsonValue& value, const std::string& text);
