@@ -25,6 +25,13 @@ include_directories(SYSTEM ${VR_WEB_DEPS})
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# The page build is as small as the toolchain makes it: -Oz for the code and for wasm-opt at
+# the link, and link-time optimisation across the libraries.
+if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
+  add_compile_options(-Oz -flto)
+  add_link_options(-Oz -flto)
+endif()
+
 if(VR_BUILD_TESTS)
   # GoogleTest from Debian's sources, built for wasm; tests run under node with the real
   # file system, so they read assets/ and write temporary files as on the desktop.

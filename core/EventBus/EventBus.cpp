@@ -11,7 +11,7 @@
 namespace Talvo::Hestor::Common::EventBus::detail {
 
 void BusCore::Add(const ListenerCore& listener, NameFn name, void (*resetForTests)()) {
-  if (ReadEventBusLogging().addListener) Platform::Log::Info(name() + ": Adding listener");
+  if (ReadEventBusLoggingInline().addListener) Platform::Log::Info(name() + ": Adding listener");
   if (!resetListed_) {
     EventBusResets::Add(resetForTests);
     resetListed_ = true;
@@ -20,7 +20,7 @@ void BusCore::Add(const ListenerCore& listener, NameFn name, void (*resetForTest
 }
 
 void BusCore::Remove(const ListenerCore& listener, NameFn name) {
-  if (ReadEventBusLogging().removeListener) Platform::Log::Info(name() + ": Removing listener");
+  if (ReadEventBusLoggingInline().removeListener) Platform::Log::Info(name() + ": Removing listener");
   // The target is read once: the scan compares it first, and most entries differ there.
   const void* const target = listener.target;
   const ListenerCore* const entries = entries_.data();

@@ -69,7 +69,7 @@ class BusCore {
 
 inline void BusCore::Emit(Platform::Object* sender, const void* event, NameFn name,
                           SummaryFn summary) {
-  const EventBusLogging logging = ReadEventBusLogging();
+  const EventBusLogging logging = ReadEventBusLoggingInline();
   if (logging.emit) [[unlikely]]
     LogEmission(event, name, summary, logging.arguments);
   Walk walk{static_cast<ptrdiff_t>(entries_.size()) - 1, walks_};

@@ -7,10 +7,10 @@ namespace Talvo::Hestor::Common::EventBus {
 
 void EventBusConfigModule::Reflect(Platform::Visitor& v) {
   SingletonModule::Reflect(v);
-  v.Field("LogEmit", logEmit_);
-  v.Field("LogArguments", logArguments_);
-  v.Field("LogAddListener", logAddListener_);
-  v.Field("LogRemoveListener", logRemoveListener_);
+  v.Field("LogEmit", switches_.emit);
+  v.Field("LogArguments", switches_.arguments);
+  v.Field("LogAddListener", switches_.addListener);
+  v.Field("LogRemoveListener", switches_.removeListener);
 }
 
 EventBusConfigModule& EventBusConfig() {
@@ -19,8 +19,9 @@ EventBusConfigModule& EventBusConfig() {
 
 EventBusLogging ReadEventBusLogging() {
   const EventBusConfigModule& config = EventBusConfigModule::Instance();
-  return {config.LogEmit(), config.LogArguments(), config.LogAddListener(),
-          config.LogRemoveListener()};
+  detail::gEventBusConfigView = {&EventBusConfigModule::RegisteredInstance(), &config,
+                                 &config.switches_};
+  return config.switches_;
 }
 
 }  // namespace Talvo::Hestor::Common::EventBus

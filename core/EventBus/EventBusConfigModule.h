@@ -3,6 +3,7 @@
 // every bus operation reads it.
 #pragma once
 
+#include "core/EventBus/EventBusLogging.h"
 #include "core/ModuleManagement/SingletonModule.h"
 #include "platform/assets/Visitor.h"
 #include "platform/engine/TypeName.h"
@@ -14,25 +15,23 @@ class EventBusConfigModule final : public ModuleManagement::SingletonModule<Even
 
  public:
   // One info message per emission.
-  bool LogEmit() const { return logEmit_; }
-  void SetLogEmit(bool value) { logEmit_ = value; }
+  bool LogEmit() const { return switches_.emit; }
+  void SetLogEmit(bool value) { switches_.emit = value; }
   // With LogEmit, the event's summary in that message.
-  bool LogArguments() const { return logArguments_; }
-  void SetLogArguments(bool value) { logArguments_ = value; }
+  bool LogArguments() const { return switches_.arguments; }
+  void SetLogArguments(bool value) { switches_.arguments = value; }
   // One info line per added listener.
-  bool LogAddListener() const { return logAddListener_; }
-  void SetLogAddListener(bool value) { logAddListener_ = value; }
+  bool LogAddListener() const { return switches_.addListener; }
+  void SetLogAddListener(bool value) { switches_.addListener = value; }
   // One info line per removal request, whether or not it removes anything.
-  bool LogRemoveListener() const { return logRemoveListener_; }
-  void SetLogRemoveListener(bool value) { logRemoveListener_ = value; }
+  bool LogRemoveListener() const { return switches_.removeListener; }
+  void SetLogRemoveListener(bool value) { switches_.removeListener = value; }
 
   void Reflect(Platform::Visitor& v) override;
 
  private:
-  bool logEmit_ = true;
-  bool logArguments_ = false;
-  bool logAddListener_ = false;
-  bool logRemoveListener_ = false;
+  friend EventBusLogging ReadEventBusLogging();
+  EventBusLogging switches_{true, false, false, false};
 };
 
 }  // namespace Talvo::Hestor::Common::EventBus

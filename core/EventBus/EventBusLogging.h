@@ -3,6 +3,8 @@
 // machinery behind it.
 #pragma once
 
+#include "platform/engine/Ref.h"
+
 namespace Talvo::Hestor::Common::EventBus {
 
 class EventBusConfigModule;
@@ -19,5 +21,27 @@ struct EventBusLogging {
 EventBusConfigModule& EventBusConfig();
 // The switches of that instance (so it throws the same way).
 EventBusLogging ReadEventBusLogging();
+
+namespace detail {
+// What the last ReadEventBusLogging found: the registration, the module it named and its
+// switches. Valid while the registration still names that module.
+struct EventBusConfigView {
+  const Platform::Ref<EventBusConfigModule>* registration = nullptr;
+  const Platform::Object* module = nullptr;
+  const EventBusLogging* switches = nullptr;
+};
+inline constinit EventBusConfigView gEventBusConfigView;
+}  // namespace detail
+
+// ReadEventBusLogging without the call while the module found last is still the
+// registered one: a registration reset or a destroyed module takes the call again (and
+// its exception).
+inline EventBusLogging ReadEventBusLoggingInline() {
+  const detail::EventBusConfigView& view = detail::gEventBusConfigView;
+  if (view.registration && view.module &&
+      Platform::Object::Resolve(view.registration->handle()) == view.module) [[likely]]
+    return *view.switches;
+  return ReadEventBusLogging();
+}
 
 }  // namespace Talvo::Hestor::Common::EventBus

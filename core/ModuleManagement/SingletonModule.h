@@ -62,6 +62,8 @@ class SingletonModule : public Module {
 
  protected:
   SingletonModule() = default;
+  // The registration itself, for a reader that caches what it found behind it.
+  static const Platform::Ref<T>& RegisteredInstance() { return instance_; }
 
  private:
   static inline Platform::Ref<T> instance_;

@@ -3,6 +3,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerAsset.h"
+#include "platform/anim/WheelSpin.h"
 #include "platform/assets/TypeRegistry.h"
 
 namespace Platform {
@@ -10,6 +11,7 @@ namespace Platform {
 void RegisterAnimTypes() {
   RegisterType<Animator>();
   RegisterType<AnimatorControllerAsset>();
+  RegisterType<WheelSpin>();
 }
 
 }  // namespace Platform

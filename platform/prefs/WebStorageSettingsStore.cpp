@@ -14,7 +14,9 @@ namespace Platform {
 
 namespace {
 
-using Json = nlohmann::json;
+// The same JSON type as the data layer's (platform/assets/Json.h), so that the browser build
+// carries one instance of the library's code, not two.
+using Json = nlohmann::ordered_json;
 
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
@@ -118,7 +120,9 @@ std::string WebStorageSettingsStore::Serialize(const SettingsValues& values) {
     else if (const float* f = std::get_if<float>(value)) table[*key] = FloatJson(*f);
     else table[*key] = Json{{"s", std::get<std::string>(*value)}};
   }
-  return Json{{"version", kFormatVersion}, {"values", table}}.dump();
+  // Insertion-ordered: the keys go in the order a sorted map wrote them, so the text is as
+  // earlier builds stored it.
+  return Json{{"values", table}, {"version", kFormatVersion}}.dump();
 }
 
 std::unique_ptr<WebStorageSettingsStore> WebStorageSettingsStore::Open(

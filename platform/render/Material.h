@@ -22,10 +22,12 @@ inline constexpr std::string_view kBaseMap = "_BaseMap";
 inline constexpr std::string_view kEmissionMap = "_EmissionMap";
 }  // namespace MaterialProperty
 
-enum class ShadingModel { Lit, Unlit };
+// Toon: lit in three flat bands with a light rim where the surface turns away from the
+// camera, so the game's toys read as toys; sky and fog stay as they are.
+enum class ShadingModel { Lit, Unlit, Toon };
 constexpr auto EnumNames(ShadingModel) {
-  return std::array<EnumName<ShadingModel>, 2>{
-      {{"Lit", ShadingModel::Lit}, {"Unlit", ShadingModel::Unlit}}};
+  return std::array<EnumName<ShadingModel>, 3>{
+      {{"Lit", ShadingModel::Lit}, {"Unlit", ShadingModel::Unlit}, {"Toon", ShadingModel::Toon}}};
 }
 // Transparent materials are drawn after opaque ones, blended by the colour's alpha.
 enum class BlendMode { Opaque, Transparent };

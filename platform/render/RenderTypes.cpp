@@ -1,4 +1,5 @@
 // The render components in the asset type registry.
+#include "platform/render/ContactShadow.h"
 #include "platform/render/RenderTypes.h"
 
 #include "platform/assets/TypeRegistry.h"
@@ -24,6 +25,7 @@ void RegisterRenderTypes() {
   RegisterType<Light>();
   RegisterType<Environment>();
   RegisterType<MeshAsset>();
+  RegisterType<ContactShadow>();
 }
 
 }  // namespace Platform

@@ -16,6 +16,7 @@ namespace Platform {
 class MeshRenderer;
 class TextLabel;
 class ParticleSystem;
+class ContactShadow;
 class Camera;
 class VirtualCamera;
 class Light;
@@ -39,6 +40,7 @@ class RenderWorld final : public FrameSystem {
   const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
   const std::vector<TextLabel*>& textLabels() const { return textLabels_; }
   const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+  const std::vector<ContactShadow*>& contactShadows() const { return contactShadows_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<VirtualCamera*>& virtualCameras() const { return virtualCameras_; }
   const std::vector<Light*>& lights() const { return lights_; }
@@ -71,6 +73,8 @@ class RenderWorld final : public FrameSystem {
   void Remove(TextLabel& t) { Erase(textLabels_, &t); }
   void Add(ParticleSystem& p) { particleSystems_.push_back(&p); }
   void Remove(ParticleSystem& p) { Erase(particleSystems_, &p); }
+  void Add(ContactShadow& s) { contactShadows_.push_back(&s); }
+  void Remove(ContactShadow& s) { Erase(contactShadows_, &s); }
   void Add(Camera& c) { cameras_.push_back(&c); }
   void Remove(Camera& c) { Erase(cameras_, &c); }
   void Add(VirtualCamera& v);
@@ -97,6 +101,7 @@ class RenderWorld final : public FrameSystem {
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<TextLabel*> textLabels_;
   std::vector<ParticleSystem*> particleSystems_;
+  std::vector<ContactShadow*> contactShadows_;
   std::vector<Camera*> cameras_;
   std::vector<VirtualCamera*> virtualCameras_;
   std::vector<Light*> lights_;

@@ -4,6 +4,7 @@
 #include "app/AssetWatch.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,8 +37,8 @@ namespace fs = std::filesystem;
 class AssetWatchTest : public ::testing::Test {
  protected:
   AssetWatchTest() {
-    root_ = fs::temp_directory_path() /
-            ("vr-watch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder per process: other checkouts on the machine may run this test at once.
+    root_ = fs::temp_directory_path() / ("vr-watch-" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::copy("assets", root_, fs::copy_options::recursive);
     Platform::Settings::Install(std::make_unique<Platform::MemorySettingsStore>());

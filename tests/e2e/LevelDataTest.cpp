@@ -4,7 +4,10 @@
 // carriers, which only ever grow with the capacity upgrade.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@
 #include "game/targets/GameEndManager.h"
 #include "game/targets/HittableBall.h"
 #include "levels/Databases/TemplateLevelDatabase.h"
+#include "platform/app/Math.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextLabel.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/TypeRegistry.h"
@@ -101,6 +108,56 @@ TEST_F(GameLevels, InterstitialLevelsAreThreeApart) {
   for (size_t k = 0; k < withAds.size(); ++k) {
     const int next = k + 1 < withAds.size() ? withAds[k + 1] : withAds.front() + count;
     EXPECT_GE(next - withAds[k], 3) << "levels " << withAds[k] + 1 << " and " << next % count + 1;
+  }
+}
+
+// What stands on the track stays between the rails, and every number or name on it is on
+// screen while the vehicle, in the middle lane, comes up to it: on a 9:16 phone and a
+// 9:19.5 one. The camera is the game scene's behind view (checked against the file below).
+TEST_F(GameLevels, PiecesFitTheTrackAndTheirLabelsFitTheView) {
+  constexpr float kRail = 3.7f;  // the rails' middle lines
+  const Platform::Vector3 kFollowOffset{0, 6.5f, -8.5f};
+  constexpr float kPitch = 24, kFieldOfView = 60, kReferenceAspect = 0.5625f;
+  {
+    std::ifstream scene("assets/scenes/game.scene.json");
+    std::stringstream text;
+    text << scene.rdbuf();
+    const std::string expected = "\"fieldOfView\": 60, \"followOffset\": [0, 6.5, -8.5]";
+    ASSERT_NE(text.str().find(expected), std::string::npos) << "the behind view changed: update this test";
+    ASSERT_NE(text.str().find("\"rotation\": {\"euler\": [24, 0, 0]}, \"components\": [{\"type\": \"VirtualCamera\""),
+              std::string::npos);
+  }
+  Platform::SceneObject& eye = Platform::SceneObject::Create("Eye");
+  auto& camera = eye.AddComponent<Platform::Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.referenceAspect = kReferenceAspect;
+  eye.transform().SetRotation(Platform::Math::Euler(kPitch, 0, 0));
+
+  auto* db = assets->Load<TemplateLevelDatabase>("modules/TemplateLevelDatabase.asset.json");
+  ASSERT_NE(db, nullptr) << Errors();
+  for (size_t i = 0; i < db->Levels().size(); ++i) {
+    const Platform::ObjectTemplate* level = db->Levels()[i].template_.get();
+    ASSERT_NE(level, nullptr);
+    SCOPED_TRACE(level->path());
+    for (auto* box : level->root().GetComponentsInChildren<Platform::BoxCollider>(true)) {
+      const Platform::Transform& t = box->transform();
+      const float half = std::abs(box->size().x * t.lossyScale().x) * 0.5f;
+      const float x = t.TransformPoint(box->center()).x;
+      EXPECT_LE(std::abs(x) + half, kRail + 1e-3f) << box->sceneObject().name() << " sticks out over a rail: x " << x << " ± " << half;
+    }
+    for (auto* label : level->root().GetComponentsInChildren<Platform::TextLabel>(true)) {
+      const Platform::Vector3 at = label->transform().position();
+      for (float ahead : {30.0f, 18.0f, 12.0f}) {
+        eye.transform().SetPosition(Platform::Vector3(0, 0, at.z - ahead) + kFollowOffset);
+        for (const Platform::Vector2 screen : {Platform::Vector2(540, 960), Platform::Vector2(540, 1170)}) {
+          const Platform::Vector3 p = camera.WorldToScreenPoint(at, screen.x, screen.y);
+          EXPECT_TRUE(p.z > 0 && p.x >= 0 && p.x <= screen.x && p.y >= 0 && p.y <= screen.y)
+              << label->sceneObject().name() << " (parent " << label->sceneObject().parent()->name()
+              << ") at x " << at.x << ", " << ahead << " m ahead, on " << screen.x << "x" << screen.y
+              << ": projects to " << p.x << ", " << p.y;
+        }
+      }
+    }
   }
 }
 

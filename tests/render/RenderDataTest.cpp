@@ -201,7 +201,7 @@ const Case kCases[] = {
     {"wrong member inside a material",
      R"({"type": "MeshRenderer", "materials": [{}, {"shading": "Glossy"}]})", nullptr,
      "Failed to load 't.template.json': /objects/0 (id 1, \"Gate\")/components/0/materials/1/shading: expected "
-     "one of the members of ShadingModel (Lit, Unlit), found \"Glossy\"."},
+     "one of the members of ShadingModel (Lit, Unlit, Toon), found \"Glossy\"."},
     {"blend-shape weight on a name the mesh asset lacks",
      R"({"type": "SkinnedMeshRenderer", "meshAsset": {"asset": "meshes/spoon.asset.json"},
          "blendShapeWeights": {"Key1": 50}})",

@@ -8,6 +8,7 @@
 #include "platform/app/Math.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ContactShadow.h"
 #include "platform/render/Environment.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -196,6 +197,47 @@ TEST_F(RenderWorldTest, TheLatestEnvironmentSetsSkyAndFog) {
   first.SetEnabled(false);
   EXPECT_FALSE(world().EffectiveSettings().sky);
   EXPECT_EQ(world().EffectiveSettings().ambientColor, Color(0.1f, 0.2f, 0.3f, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A contact shadow falls straight down onto its ground, full size and strength on it, smaller
+// and fainter as its object rises, gone at the fade height or well below the ground; the
+// object's scale across the ground sizes it, and the render world lists it while it is live.
+TEST_F(RenderWorldTest, AContactShadowLiesUnderItsObjectAndFadesAsItRises) {
+  SceneObject& ball = SceneObject::Create("Ball");
+  ContactShadow& shadow = ball.AddComponent<ContactShadow>();
+  shadow.radius = 1;
+  shadow.opacity = 0.5f;
+  shadow.groundHeight = 2;
+  shadow.fadeHeight = 4;
+  ASSERT_EQ(world().contactShadows().size(), 1u);
+  struct Case {
+    float y;
+    bool drawn;
+    float radius, alpha;
+  };
+  const Case cases[] = {{2, true, 1, 0.5f},      {4, true, 0.8f, 0.125f}, {6, false, 0, 0},
+                        {1.7f, true, 1, 0.5f},   {1, false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    ball.transform().SetPosition({3, c.y, -7});
+    ContactShadow::Blob b;
+    ASSERT_EQ(shadow.CurrentBlob(b), c.drawn);
+    if (!c.drawn) continue;
+    EXPECT_EQ(b.centre, Vector3(3, 2, -7));
+    EXPECT_NEAR(b.radius, c.radius, 1e-5f);
+    EXPECT_NEAR(b.alpha, c.alpha, 1e-5f);
+  }
+  ball.transform().SetPosition({0, 2, 0});
+  ball.transform().SetLocalScale({0.5f, 3, 2});
+  ContactShadow::Blob b;
+  ASSERT_TRUE(shadow.CurrentBlob(b));
+  EXPECT_FLOAT_EQ(b.radius, 2) << "the wider of x and z";
+  shadow.SetEnabled(false);
+  EXPECT_TRUE(world().contactShadows().empty());
 }
 
 }  // namespace

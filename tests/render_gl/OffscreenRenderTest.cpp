@@ -8,6 +8,7 @@
 
 #include "platform/host/WindowHost.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ContactShadow.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -184,6 +185,55 @@ TEST_F(OffscreenRender, RoundedCardsKeepTheirCornersClearAndCastASoftShadow) {
   card.shadowSoftness = 20;
   const Pixel shaded = At(125, 700);
   EXPECT_LT(shaded.r + shaded.g + shaded.b, behindBelow.r + behindBelow.g + behindBelow.b - 60);
+}
+
+// A contact shadow darkens the ground where it falls and nowhere else.
+TEST_F(OffscreenRender, AContactShadowDarkensTheGroundUnderItsObject) {
+  // Beside the box, on the ground (y -0.75) in front of the camera.
+  auto& ball = SceneObject::Create("Ball");
+  ball.transform().SetPosition({-0.8f, -0.5f, -3.5f});
+  auto sum = [&](int x0, int y0) {
+    int total = 0;
+    const int n = CountPixels(x0, y0, x0 + 10, y0 + 10, [&](int r, int g, int b) {
+      total += r + g + b;
+      return true;
+    });
+    return n ? total / n : 0;
+  };
+  Camera& camera = *runtime().FindObjectsOfType<Camera>().at(0);
+  const Vector3 at = camera.WorldToScreenPoint({-0.8f, -0.75f, -3.5f}, 540, 960);
+  const Vector3 away = camera.WorldToScreenPoint({0.8f, -0.75f, -3.5f}, 540, 960);
+  const int x = static_cast<int>(at.x) - 5, y = static_cast<int>(at.y) - 5;
+  const int ax = static_cast<int>(away.x) - 5;
+  const int bare = sum(x, y), aside = sum(ax, y);
+  auto& shadow = ball.AddComponent<ContactShadow>();
+  shadow.radius = 0.5f;
+  shadow.opacity = 0.6f;
+  shadow.groundHeight = -0.75f;
+  EXPECT_LT(sum(x, y), bare - 60) << "under the ball";
+  EXPECT_NEAR(sum(ax, y), aside, 6) << "away from it";
+}
+
+// Toon shading is a material switch: the same face shades differently from plain lighting
+// (a flat band plus the rim term instead of the smooth diffuse), keeps its hue, and an unlit
+// material stays exactly its own colour.
+TEST_F(OffscreenRender, ToonMaterialsShadeInBandsWithARim) {
+  MeshRenderer* box = nullptr;
+  for (MeshRenderer* r : runtime().FindObjectsOfType<MeshRenderer>())
+    if (r->sceneObject().name() == "Box") box = r;
+  ASSERT_NE(box, nullptr);
+  box->material().color({0.5f, 0.3f, 0.3f});  // no channel near saturation
+  auto face = [&] { return At(270, 480); };  // the box's front face
+  const Pixel lit = face();
+  box->material().SetShading(ShadingModel::Toon);
+  const Pixel toon = face();
+  EXPECT_GT(std::abs(toon.r - lit.r) + std::abs(toon.g - lit.g) + std::abs(toon.b - lit.b), 10)
+      << "the toon face is not the smooth lit colour";
+  EXPECT_GT(toon.r, toon.g + 20) << "still its own colour";
+  box->material().SetShading(ShadingModel::Unlit);
+  const Pixel unlit = face();
+  EXPECT_NEAR(unlit.r, 128, 3);
+  EXPECT_NEAR(unlit.g, 77, 3);
 }
 
 // Fog in the sky's horizon colour, taken per pixel: a floor made of one long box has every

@@ -22,6 +22,8 @@ EM_JS(void, vr_audio_unlock, (), {
 
 // Decodes a 16-bit PCM WAV file of the packaged files synchronously (the browser's own
 // decoder is asynchronous, and a sound asked for now should play now); -1 when it is not one.
+// The web build packs the samples as a "vrdp" chunk (tools/web/pack-assets.py): differences
+// from the previous sample, all low bytes, then all high bytes.
 EM_JS(int, vr_audio_load, (const char* path), {
   var A = globalThis.vrAudio;
   if (!A || !A.context) return -1;
@@ -34,15 +36,24 @@ EM_JS(int, vr_audio_load, (const char* path), {
   for (var at = 12; at + 8 <= bytes.length;) {
     var id = tag(at), length = view.getUint32(at + 4, true);
     if (id === "fmt ") { channels = view.getUint16(at + 10, true); rate = view.getUint32(at + 12, true); bits = view.getUint16(at + 22, true); }
-    if (id === "data") { data = at + 8; size = Math.min(length, bytes.length - data); break; }
+    if (id === "data" || id === "vrdp") { data = at + 8; size = Math.min(length, bytes.length - data); break; }
     at += 8 + length + (length & 1);
   }
   if (data < 0 || bits !== 16 || channels < 1 || rate <= 0) return -1;
   var frames = Math.floor(size / (2 * channels));
   var buffer = A.context.createBuffer(channels, Math.max(frames, 1), rate);
+  var sample = function(n) { return view.getInt16(data + n * 2, true); };
+  if (id === "vrdp") {
+    var count = size >> 1, previous = 0, samples = new Int16Array(count);
+    for (var n = 0; n < count; ++n) {
+      samples[n] = previous + (bytes[data + n] | (bytes[data + count + n] << 8));  // wraps to 16 bits
+      previous = samples[n];
+    }
+    sample = function(n) { return samples[n]; };
+  }
   for (var c = 0; c < channels; ++c) {
     var out = buffer.getChannelData(c);
-    for (var i = 0; i < frames; ++i) out[i] = view.getInt16(data + (i * channels + c) * 2, true) / 32768;
+    for (var i = 0; i < frames; ++i) out[i] = sample(i * channels + c) / 32768;
   }
   A.buffers.push(buffer);
   return A.buffers.length;

@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ContactShadow.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -119,7 +120,9 @@ void FillInstance(Instance& out, const Matrix4x4& model, const Material* materia
                           : Color(0.55f, 0.55f, 0.35f);
     emission = {e.r, e.g, e.b, 0};
     if (hasEmission && flags.z == 0) flags.x = 1, flags.z = 1;
-    flags.w = material->shading() == ShadingModel::Lit ? 1.0f : 0.0f;
+    flags.w = material->shading() == ShadingModel::Lit    ? 1.0f
+              : material->shading() == ShadingModel::Toon ? 2.0f
+                                                          : 0.0f;
   }
   float color[4] = {c.r, c.g, c.b, c.a};
   std::memcpy(out.color, color, sizeof(color));
@@ -673,14 +676,31 @@ void GlRenderer::DrawInstanceRuns(const std::vector<Pending>& list) {
   }
 }
 
-// World labels and particles: one sprite batch, depth-tested against the meshes.
+// Contact shadows, world labels and particles: one sprite batch, depth-tested against the
+// meshes (the shadows first, so labels and sparks draw over them).
 void GlRenderer::DrawWorldSprites(const RenderWorld& world, const FrameView& view) {
   sprites_.clear();
+  AddContactShadows(world);
   AddWorldLabels(world);
   AddParticles(world, view);
   gl_.Disable(GL_CULL_FACE);
   DrawSprites(sprites_, &view.viewProjection[0][0]);
   gl_.DepthMask(GL_TRUE);
+}
+
+// A soft disc lying on the ground under each object, a hair above it so the track does not
+// hide it.
+void GlRenderer::AddContactShadows(const RenderWorld& world) {
+  const Vector4 disc = font_.softDiscUv();
+  ContactShadow::Blob b;
+  for (const ContactShadow* shadow : world.contactShadows()) {
+    if (!shadow->CurrentBlob(b)) continue;
+    const Vector3 c = b.centre + Vector3(0, 0.02f, 0);
+    const float r = b.radius;
+    AddQuad(sprites_, c + Vector3(-r, 0, -r), c + Vector3(r, 0, -r), c + Vector3(r, 0, r),
+            c + Vector3(-r, 0, r), {disc.x, disc.y}, {disc.z, disc.w}, Color(0.02f, 0.03f, 0.08f, b.alpha));
+    ++stats_.shadows;
+  }
 }
 
 void GlRenderer::AddWorldLabels(const RenderWorld& world) {

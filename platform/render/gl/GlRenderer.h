@@ -70,6 +70,7 @@ class GlRenderer final : public Renderer {
     size_t triangles = 0;
     size_t glyphs = 0;
     size_t particles = 0;
+    size_t shadows = 0;
   };
   const Stats& stats() const { return stats_; }
   const GlApi& gl() const { return gl_; }
@@ -102,6 +103,7 @@ class GlRenderer final : public Renderer {
   void DrawTransparent();
   void DrawInstanceRuns(const std::vector<Pending>& list);
   void DrawWorldSprites(const RenderWorld& world, const FrameView& view);
+  void AddContactShadows(const RenderWorld& world);
   void AddWorldLabels(const RenderWorld& world);
   void AddParticles(const RenderWorld& world, const FrameView& view);
   void DrawUi(int width, int height);

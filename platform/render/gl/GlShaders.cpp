@@ -24,12 +24,13 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iBaseMap;   // offset.xy, scale.zw
 layout(location = 9) in vec4 iEmission;  // rgb, unused
-layout(location = 10) in vec4 iFlags;    // fill level, has base map, has fill, lit
+layout(location = 10) in vec4 iFlags;    // fill level, has base map, has fill, 0 unlit 1 lit 2 toon
 
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
 
 // Light is worked out per vertex: with one directional light the primitives' flat faces
 // look the same, and the software rasterisers we also run on stay fast. Fog is not: a
@@ -58,6 +59,11 @@ void main() {
   vec3 n = normalize(axes * (aNormal / max(scale2, vec3(1e-12))));
   float diffuse = max(dot(n, -uLightDirection), 0.0);
   vec3 light = iFlags.w > 0.5 ? uAmbient + uLightColor * diffuse : vec3(1.0);
+  if (iFlags.w > 1.5) {
+    float band = diffuse > 0.55 ? 1.0 : diffuse > 0.15 ? 0.62 : 0.35;
+    float rim = pow(1.0 - max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0), 3.0);
+    light = uAmbient + uLightColor * band + vec3(0.45 * rim);
+  }
   vWorld = world.xyz;
 #if VR_DETAILED
   vUv = aUv;

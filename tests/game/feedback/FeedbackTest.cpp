@@ -17,6 +17,7 @@
 #include "game/feedback/MusicPlayer.h"
 #include "game/feedback/PauseMenu.h"
 #include "game/feedback/RewardCountUp.h"
+#include "platform/anim/WheelSpin.h"
 #include "game/runner/PracticeTarget.h"
 #include "game/targets/Collectible.h"
 #include "game/targets/GameEndObject.h"
@@ -431,6 +432,36 @@ TEST_F(FeedbackTest, ThePausePanelStopsTheClockAndItsSwitchesAreStored) {
   EXPECT_EQ(buzzes, std::vector<int>{30}) << "turning it on lets the player feel it";
   (void)menu2, (void)pause2, (void)resume2, (void)root2;
   Platform::Settings::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// A wheel turns by the distance its vehicle rolls forward over its radius, back when it
+// backs, not at all when it slides sideways, and about its own axle from its resting pose.
+TEST_F(FeedbackTest, WheelsTurnWithTheDistanceRolled) {
+  SceneObject& car = SceneObject::Create("Car");
+  SceneObject& wheel = SceneObject::Create("Wheel", &car.transform());
+  const Platform::Quaternion rest = Platform::Math::Euler(0, 0, 90);
+  wheel.transform().SetLocalRotation(rest);
+  auto& spin = wheel.AddComponent<Platform::WheelSpin>();
+  spin.radius = 0.5f;
+  Frame();
+  struct Case {
+    Vector3 move;
+    float angle;  // degrees, after the move
+  };
+  const float perUnit = 2 * Platform::Math::kRad2Deg;  // one unit over a radius of 0.5
+  const Case cases[] = {{{0, 0, 1}, perUnit}, {{3, 0, 0}, perUnit}, {{0, 0, -0.5f}, perUnit / 2}};
+  for (const Case& c : cases) {
+    car.transform().SetPosition(car.transform().position() + c.move);
+    Frame();
+    EXPECT_NEAR(spin.angle(), c.angle, 0.01f);
+  }
+  const Platform::Quaternion expected =
+      rest * glm::angleAxis(spin.angle() * Platform::Math::kDeg2Rad, Vector3(0, 1, 0));
+  EXPECT_NEAR(glm::dot(wheel.transform().localRotation(), expected), 1, 1e-5f);
 }
 
 }  // namespace
