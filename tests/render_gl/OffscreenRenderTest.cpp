@@ -214,6 +214,28 @@ TEST_F(OffscreenRender, AContactShadowDarkensTheGroundUnderItsObject) {
   EXPECT_NEAR(sum(ax, y), aside, 6) << "away from it";
 }
 
+// Toon shading is a material switch: the same face shades differently from plain lighting
+// (a flat band plus the rim term instead of the smooth diffuse), keeps its hue, and an unlit
+// material stays exactly its own colour.
+TEST_F(OffscreenRender, ToonMaterialsShadeInBandsWithARim) {
+  MeshRenderer* box = nullptr;
+  for (MeshRenderer* r : runtime().FindObjectsOfType<MeshRenderer>())
+    if (r->sceneObject().name() == "Box") box = r;
+  ASSERT_NE(box, nullptr);
+  box->material().color({0.5f, 0.3f, 0.3f});  // no channel near saturation
+  auto face = [&] { return At(270, 480); };  // the box's front face
+  const Pixel lit = face();
+  box->material().SetShading(ShadingModel::Toon);
+  const Pixel toon = face();
+  EXPECT_GT(std::abs(toon.r - lit.r) + std::abs(toon.g - lit.g) + std::abs(toon.b - lit.b), 10)
+      << "the toon face is not the smooth lit colour";
+  EXPECT_GT(toon.r, toon.g + 20) << "still its own colour";
+  box->material().SetShading(ShadingModel::Unlit);
+  const Pixel unlit = face();
+  EXPECT_NEAR(unlit.r, 128, 3);
+  EXPECT_NEAR(unlit.g, 77, 3);
+}
+
 // Fog in the sky's horizon colour, taken per pixel: a floor made of one long box has every
 // corner far beyond the fog's end, yet the floor under the camera stays clear while its
 // far part fades into the horizon; the sky above grades from horizon to zenith.
