@@ -103,6 +103,8 @@ struct MidFrameCase {
   Journal thisFrame;  // target's hooks after the actor's Update in the same frame
   Journal nextFrame;
 };
+// Named by its name in test listings, not by its bytes.
+void PrintTo(const MidFrameCase& c, std::ostream* out) { *out << c.name; }
 
 class MidFrame : public Lifecycle, public ::testing::WithParamInterface<MidFrameCase> {};
 

@@ -43,6 +43,8 @@ struct ShortcutCase {
   Vector3 end;
   Vector3 middle;  // after 0.25 s
 };
+// Named by its name in test listings, not by its bytes.
+void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
 
 class ShortcutTest : public TweenTest, public ::testing::WithParamInterface<ShortcutCase> {};
 
