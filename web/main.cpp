@@ -27,7 +27,17 @@ EM_JS(char*, vr_query_value, (const char* name), {
   stringToUTF8(v, out, size);
   return out;
 });
+// A start that fails says why on the page itself, not only in its console.
+EM_JS(void, vr_show_start_error, (const char* text), {
+  if (typeof document === "undefined") return;
+  var line = document.getElementById("status");
+  if (line) line.textContent = "The game could not start: " + UTF8ToString(text);
+});
 // clang-format on
+
+void ReportStartFailure(const std::string& error) {
+  vr_show_start_error(error.empty() ? "see the page's console." : error.c_str());
+}
 
 std::optional<std::string> Query(const char* name) {
   char* value = vr_query_value(name);
@@ -69,7 +79,8 @@ int main() {
   if (!App::SetUpGame(game.setup, seed ? std::optional<int32_t>(static_cast<int32_t>(*seed))
                                        : std::nullopt,
                       "assets", &error)) {
-    return 1;  // the reason is logged (the page's console)
+    ReportStartFailure(error);  // the reason is logged too (the page's console)
+    return 1;
   }
   const int32_t usedSeed = game.setup.seed;
   Runtime& runtime = *game.setup.runtime;
@@ -81,6 +92,7 @@ int main() {
   game.host = WebHost::Open(runtime, game.events.get(), options, &error);
   if (!game.host) {
     Log::Error(error);
+    ReportStartFailure(error);
     return 1;
   }
   game.host->SetSaveCallback([] { Settings::Current().Save(); });
