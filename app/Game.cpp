@@ -131,8 +131,7 @@ bool RunInWindow(Platform::WindowHost& host, const Options& options) {
     if (host.SaveScreenshot(*options.screenshotPath, &error)) {
       Log::Info("Saved the screenshot '" + *options.screenshotPath + "'.");
     } else {
-      Log::Error(error);
-      std::fprintf(stderr, "volleyrun: %s\n", error.c_str());
+      Log::Error(error);  // once: the log is on standard error
       return false;
     }
   }
