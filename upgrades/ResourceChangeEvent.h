@@ -10,7 +10,7 @@
 namespace Talvo::Hestor::UpgradeSystem {
 
 struct ResourceChangeEvent {
-  HESTOR_FORMATTED_NAME(ResourceChangeEvent)
+  PLATFORM_TYPE_NAME(ResourceChangeEvent)
 
   std::string resourceName;
   float valueChange = 0;

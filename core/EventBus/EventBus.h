@@ -100,7 +100,7 @@ inline void BusCore::Emit(Platform::Object* sender, const void* event, NameFn na
 
 template <class TEvent>
 class EventBus {
-  HESTOR_FORMATTED_NAME(EventBus)
+  PLATFORM_TYPE_NAME(EventBus)
 
  public:
   EventBus() = delete;

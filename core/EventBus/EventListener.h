@@ -53,7 +53,7 @@ struct ListenerCore {
 // A small value (no heap, trivially copyable) so that the bus can copy it per call.
 template <class TEvent>
 class EventListener {
-  HESTOR_FORMATTED_NAME(EventListener)
+  PLATFORM_TYPE_NAME(EventListener)
 
  public:
   // The method may be declared in a base class of the target's class (B).

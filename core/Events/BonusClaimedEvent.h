@@ -10,7 +10,7 @@
 namespace Talvo::Hestor::Common {
 
 struct BonusClaimedEvent {
-  HESTOR_FORMATTED_NAME(BonusClaimedEvent)
+  PLATFORM_TYPE_NAME(BonusClaimedEvent)
 
   int32_t LevelIndex;
 

@@ -13,7 +13,7 @@
 namespace Talvo::Hestor::Common {
 
 struct LevelStartEvent {
-  HESTOR_FORMATTED_NAME(LevelStartEvent)
+  PLATFORM_TYPE_NAME(LevelStartEvent)
 
   int32_t LevelIndex;
   int32_t VirtualIndex;

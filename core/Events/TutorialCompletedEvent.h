@@ -10,7 +10,7 @@
 namespace Talvo::Hestor::Common {
 
 struct TutorialCompletedEvent {
-  HESTOR_FORMATTED_NAME(TutorialCompletedEvent)
+  PLATFORM_TYPE_NAME(TutorialCompletedEvent)
 
   int32_t LevelIndex;
 

@@ -23,7 +23,7 @@ namespace Talvo::Hestor::Common::InterfaceBus {
 // out: its memory is gone by then.
 template <class TInterface>
 class InterfaceBus {
-  HESTOR_FORMATTED_NAME(InterfaceBus)
+  PLATFORM_TYPE_NAME(InterfaceBus)
 
  public:
   InterfaceBus() = delete;

@@ -9,7 +9,7 @@ namespace Talvo::Hestor::Common::InterfaceBus {
 
 template <class TInterface>
 struct InterfaceBusEntry {
-  HESTOR_FORMATTED_NAME(InterfaceBusEntry)
+  PLATFORM_TYPE_NAME(InterfaceBusEntry)
 
   InterfaceBusEntry(TInterface* reference, int32_t priority)
       : priority(priority), reference(reference) {}

@@ -40,7 +40,7 @@ void CloseWith(MenuManager& manager, Menu<>* menu);
 
 template <class T>
 class Menu : public Menu<void> {
-  HESTOR_FORMATTED_NAME(Menu)
+  PLATFORM_TYPE_NAME(Menu)
 
  public:
   // Called with the menu when it opens and when it closes; bound in the scene's data or

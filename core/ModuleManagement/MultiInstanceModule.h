@@ -11,7 +11,7 @@ namespace Talvo::Hestor::Common::ModuleManagement {
 
 template <class T>
 class MultiInstanceModule : public Module {
-  HESTOR_FORMATTED_NAME(MultiInstanceModule)
+  PLATFORM_TYPE_NAME(MultiInstanceModule)
 
  public:
   static const std::string& FormattedTypeName() {

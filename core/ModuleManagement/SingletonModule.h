@@ -17,7 +17,7 @@ namespace Talvo::Hestor::Common::ModuleManagement {
 // (its asset database closed) reads as no instance rather than as a dangling pointer.
 template <class T>
 class SingletonModule : public Module {
-  HESTOR_FORMATTED_NAME(SingletonModule)
+  PLATFORM_TYPE_NAME(SingletonModule)
 
  public:
   // The registered instance; throws HestorCommonException(NoInstanceExceptionMessage())

@@ -18,7 +18,7 @@ namespace Talvo::Hestor::Common::PrefsUtils {
 // Entries never save the store; the application does.
 template <class TValue>
 class PrefsEntryBase {
-  HESTOR_FORMATTED_NAME(PrefsEntryBase)
+  PLATFORM_TYPE_NAME(PrefsEntryBase)
 
  public:
   PrefsEntryBase(std::string key, PrefsGetter<TValue> getter, PrefsSetter<TValue> setter,

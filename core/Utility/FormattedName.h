@@ -6,9 +6,9 @@
 // How a type gets its name, first match wins:
 //   1. a specialisation of FormattedName<T> (the standard containers map to the names
 //      the framework's messages use: std::vector<T> is List<T>);
-//   2. HESTOR_FORMATTED_NAME(Name) in the class body; in a class template the
+//   2. PLATFORM_TYPE_NAME(Name) in the class body; in a class template the
 //      arguments are added (EventBus<LevelStartEvent>);
-//   3. PLATFORM_TYPE_NAME(Name) of engine objects;
+//   3. the name an engine object inherits from a named base class;
 //   4. the fundamental types and std::string by their framework names (Int32, Single,
 //      String, ...);
 //   5. otherwise Platform::TypeNameOf<T>(), which suits plain classes only.
@@ -35,12 +35,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"
 
-// Names a class (or, inside a class template, the template) for FormattedName. Leaves
-// the access public.
-#define HESTOR_FORMATTED_NAME(Name)                              \
- public:                                                         \
-  static constexpr std::string_view HestorFormattedName = #Name; \
-  using HestorFormattedSelf = Name;
 
 namespace Talvo::Hestor::Common::Utility {
 
@@ -52,7 +46,7 @@ namespace detail {
 // "Name<A, B>" from a name and the already formatted arguments.
 std::string JoinGenericName(std::string_view name, std::initializer_list<std::string> arguments);
 
-// Whether T itself (not a base class) carries HESTOR_FORMATTED_NAME.
+// Whether T itself (not a base class) carries PLATFORM_TYPE_NAME.
 template <class T>
 concept NamesItself = requires {
   { T::HestorFormattedName } -> std::convertible_to<std::string_view>;
@@ -101,7 +95,7 @@ template <class T>
 std::string DefaultName() {
   if constexpr (NamesItself<T>) {
     return TypeArguments<T>::Append(T::HestorFormattedName);
-  } else if constexpr (requires { T::StaticTypeName(); }) {
+  } else if constexpr (Platform::HasStaticTypeName<T>) {
     return std::string(T::StaticTypeName());
   } else if constexpr (std::is_arithmetic_v<T> || std::is_void_v<T>) {
     return FundamentalName<T>();

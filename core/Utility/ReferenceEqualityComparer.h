@@ -11,7 +11,7 @@ namespace Talvo::Hestor::Common::Utility {
 
 template <class T>
 class ReferenceEqualityComparer {
-  HESTOR_FORMATTED_NAME(ReferenceEqualityComparer)
+  PLATFORM_TYPE_NAME(ReferenceEqualityComparer)
 
  public:
   // The one shared instance.

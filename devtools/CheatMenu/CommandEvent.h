@@ -11,7 +11,7 @@
 namespace Talvo::Hestor::Common::Cheats {
 
 struct CommandEvent {
-  HESTOR_FORMATTED_NAME(CommandEvent)
+  PLATFORM_TYPE_NAME(CommandEvent)
 
   std::vector<std::string> parameters;
 

@@ -7,12 +7,12 @@
 namespace Talvo::Hestor::Common::Cheats {
 
 struct CheatMenuOpenedEvent {
-  HESTOR_FORMATTED_NAME(CheatMenuOpenedEvent)
+  PLATFORM_TYPE_NAME(CheatMenuOpenedEvent)
   void Reflect(Platform::Visitor&) {}
 };
 
 struct CheatMenuClosedEvent {
-  HESTOR_FORMATTED_NAME(CheatMenuClosedEvent)
+  PLATFORM_TYPE_NAME(CheatMenuClosedEvent)
   void Reflect(Platform::Visitor&) {}
 };
 

@@ -9,7 +9,7 @@ namespace Talvo::Hestor::Common::Debugging {
 class DebugMenu;
 
 struct DebugMenuOpenedEvent {
-  HESTOR_FORMATTED_NAME(DebugMenuOpenedEvent)
+  PLATFORM_TYPE_NAME(DebugMenuOpenedEvent)
 
   Debugging::DebugMenu* DebugMenu;
 
@@ -18,7 +18,7 @@ struct DebugMenuOpenedEvent {
 };
 
 struct DebugMenuClosedEvent {
-  HESTOR_FORMATTED_NAME(DebugMenuClosedEvent)
+  PLATFORM_TYPE_NAME(DebugMenuClosedEvent)
 
   Debugging::DebugMenu* DebugMenu;
 

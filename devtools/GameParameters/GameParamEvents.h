@@ -15,7 +15,7 @@ namespace Talvo::Hestor::Common::GameParameters {
 // Asks the table for a value; the table answers by calling outFunction before the emit
 // returns (absent when it has no parameter of that name).
 struct GameParamRequestEvent {
-  HESTOR_FORMATTED_NAME(GameParamRequestEvent)
+  PLATFORM_TYPE_NAME(GameParamRequestEvent)
 
   std::string parameterName;
   std::function<void(const GameParameterValue&)> outFunction;
@@ -29,7 +29,7 @@ struct GameParamRequestEvent {
 
 // Asks the table to set a value.
 struct GameParamChangeRequestEvent {
-  HESTOR_FORMATTED_NAME(GameParamChangeRequestEvent)
+  PLATFORM_TYPE_NAME(GameParamChangeRequestEvent)
 
   std::string parameterName;
   GameParameterValue value;
@@ -42,7 +42,7 @@ struct GameParamChangeRequestEvent {
 
 // A tracked parameter's new value, announced by the table.
 struct GameParamChangedEvent {
-  HESTOR_FORMATTED_NAME(GameParamChangedEvent)
+  PLATFORM_TYPE_NAME(GameParamChangedEvent)
 
   std::string parameterName;
   GameParameterValue value;

@@ -14,7 +14,7 @@ namespace Talvo::Game {
 class Bullet;
 
 struct BallCollectibleCollectedEvent {
-  HESTOR_FORMATTED_NAME(BallCollectibleCollectedEvent)
+  PLATFORM_TYPE_NAME(BallCollectibleCollectedEvent)
 
   Platform::Ref<Bullet> ballTemplateToSpawn;
   int32_t value;

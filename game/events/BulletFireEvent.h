@@ -10,7 +10,7 @@
 namespace Talvo::Game {
 
 struct BulletFireEvent {
-  HESTOR_FORMATTED_NAME(BulletFireEvent)
+  PLATFORM_TYPE_NAME(BulletFireEvent)
 
   Platform::Ref<Platform::SceneObject> _bullet;
   float _distance;

@@ -6,7 +6,7 @@
 namespace Talvo::Game {
 
 struct ClaimButtonClickedEvent {
-  HESTOR_FORMATTED_NAME(ClaimButtonClickedEvent)
+  PLATFORM_TYPE_NAME(ClaimButtonClickedEvent)
 };
 
 }  // namespace Talvo::Game

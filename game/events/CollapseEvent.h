@@ -9,7 +9,7 @@
 #include "platform/assets/Visitor.h"
 
 struct CollapseEvent {
-  HESTOR_FORMATTED_NAME(CollapseEvent)
+  PLATFORM_TYPE_NAME(CollapseEvent)
 
   std::string name;
 

@@ -12,7 +12,7 @@
 namespace Talvo::Game {
 
 struct CollectibleCollectedEvent {
-  HESTOR_FORMATTED_NAME(CollectibleCollectedEvent)
+  PLATFORM_TYPE_NAME(CollectibleCollectedEvent)
 
   std::string collectibleName;
   int32_t value;

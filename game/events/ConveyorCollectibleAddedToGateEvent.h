@@ -7,7 +7,7 @@
 namespace Talvo::Game {
 
 struct ConveyorCollectibleAddedToGateEvent {
-  HESTOR_FORMATTED_NAME(ConveyorCollectibleAddedToGateEvent)
+  PLATFORM_TYPE_NAME(ConveyorCollectibleAddedToGateEvent)
 
   float fillValue;
 

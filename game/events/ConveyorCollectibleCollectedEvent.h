@@ -12,7 +12,7 @@ namespace Talvo::Game {
 class ConveyorCollectible;
 
 struct ConveyorCollectibleCollectedEvent {
-  HESTOR_FORMATTED_NAME(ConveyorCollectibleCollectedEvent)
+  PLATFORM_TYPE_NAME(ConveyorCollectibleCollectedEvent)
 
   Platform::Ref<ConveyorCollectible> conveyorCollectible;
 

@@ -6,7 +6,7 @@
 namespace Talvo::Game {
 
 struct FinishLineCrossedEvent {
-  HESTOR_FORMATTED_NAME(FinishLineCrossedEvent)
+  PLATFORM_TYPE_NAME(FinishLineCrossedEvent)
 };
 
 }  // namespace Talvo::Game

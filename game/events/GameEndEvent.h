@@ -6,7 +6,7 @@
 namespace Talvo::Game {
 
 struct GameEndEvent {
-  HESTOR_FORMATTED_NAME(GameEndEvent)
+  PLATFORM_TYPE_NAME(GameEndEvent)
 };
 
 }  // namespace Talvo::Game

@@ -12,7 +12,7 @@
 namespace Talvo::Game {
 
 struct PermanentUpgradeEvent {
-  HESTOR_FORMATTED_NAME(PermanentUpgradeEvent)
+  PLATFORM_TYPE_NAME(PermanentUpgradeEvent)
 
   std::string upgradeName;
   int32_t level;

@@ -11,7 +11,7 @@
 namespace Talvo::Game {
 
 struct UpgradeCommandEvent {
-  HESTOR_FORMATTED_NAME(UpgradeCommandEvent)
+  PLATFORM_TYPE_NAME(UpgradeCommandEvent)
 
   std::string upgradeName;
   float value;

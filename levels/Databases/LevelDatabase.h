@@ -20,7 +20,7 @@ namespace Talvo::Hestor::Common::LevelManagement::Databases {
 // shadow the namespace Levels, so level types are spelled from LevelManagement.
 template <class TDatabase, class TLevel>
 class LevelDatabase : public ModuleManagement::SingletonModule<TDatabase>, public ILevelDatabase {
-  HESTOR_FORMATTED_NAME(LevelDatabase)
+  PLATFORM_TYPE_NAME(LevelDatabase)
 
  public:
   static const std::string& FormattedDatabaseTypeName() {

@@ -9,7 +9,7 @@
 namespace Talvo::Hestor::Common::LevelManagement::Events {
 
 struct LevelCompletedEvent {
-  HESTOR_FORMATTED_NAME(LevelCompletedEvent)
+  PLATFORM_TYPE_NAME(LevelCompletedEvent)
 
   int32_t LevelIndex;
   int32_t VirtualLevelIndex;

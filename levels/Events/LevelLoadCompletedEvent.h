@@ -11,7 +11,7 @@
 namespace Talvo::Hestor::Common::LevelManagement::Events {
 
 struct LevelLoadCompletedEvent {
-  HESTOR_FORMATTED_NAME(LevelLoadCompletedEvent)
+  PLATFORM_TYPE_NAME(LevelLoadCompletedEvent)
 
   int32_t CurrentLevelIndexBeforeLoad;
   int32_t CurrentLevelIndexAfterLoad;

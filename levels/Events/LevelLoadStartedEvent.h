@@ -9,7 +9,7 @@
 namespace Talvo::Hestor::Common::LevelManagement::Events {
 
 struct LevelLoadStartedEvent {
-  HESTOR_FORMATTED_NAME(LevelLoadStartedEvent)
+  PLATFORM_TYPE_NAME(LevelLoadStartedEvent)
 
   // Database index of the level that was loaded, -1 if none.
   int32_t CurrentLevelIndexBeforeLoad;

@@ -29,7 +29,7 @@ namespace Talvo::Hestor::Common::LevelManagement::Loaders {
 // TLevelInDatabase handles) and TLevelRuntime what a loaded level is while it is played.
 template <class TLoader, class TDatabase, class TLevelInDatabase, class TLevelRuntime>
 class LevelLoader : public ModuleManagement::SingletonModule<TLoader>, public ILevelLoader {
-  HESTOR_FORMATTED_NAME(LevelLoader)
+  PLATFORM_TYPE_NAME(LevelLoader)
 
  public:
   // Searches give up after this many steps, so that a list of nothing but tutorials

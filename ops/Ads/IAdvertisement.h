@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 class IAdvertisement {
-  HESTOR_FORMATTED_NAME(IAdvertisement)
+  PLATFORM_TYPE_NAME(IAdvertisement)
 
  public:
   // Game parameters that switch an ad type on (1) or off (0); the cheat tools read them.

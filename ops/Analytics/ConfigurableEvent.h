@@ -14,7 +14,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct ConfigurableEvent {
-  HESTOR_FORMATTED_NAME(ConfigurableEvent)
+  PLATFORM_TYPE_NAME(ConfigurableEvent)
 
   std::string title;
   // Never absent: an event built without parameters gets an empty map.

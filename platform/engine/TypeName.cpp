@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace Platform {
 
@@ -24,6 +26,13 @@ std::string SimpleTypeName(const std::type_info& type) {
     else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
   }
   return full.substr(start);
+}
+
+std::string_view CachedSimpleTypeName(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::string> names;
+  auto [it, inserted] = names.try_emplace(std::type_index(type));
+  if (inserted) it->second = SimpleTypeName(type);
+  return it->second;
 }
 
 }  // namespace Platform

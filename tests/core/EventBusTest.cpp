@@ -283,7 +283,7 @@ TEST_F(EventBusTest, EveryOperationThrowsWithoutTheConfigModuleAndChangesNothing
 
 // A stand-in for an event whose listeners write a result into the one shared object.
 struct AskCount {
-  HESTOR_FORMATTED_NAME(AskCount)
+  PLATFORM_TYPE_NAME(AskCount)
   int32_t LoadedAdCount = 0;
   void Reflect(Platform::Visitor& v) { v.Field("LoadedAdCount", LoadedAdCount); }
 };

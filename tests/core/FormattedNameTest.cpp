@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/InterfaceBus/InterfaceBus.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeName.h"
 #include "core/StateMachine/StateMachine.h"
 #include "core/Utility/Extensions.h"
 #include "core/Utility/Utils.h"
@@ -17,21 +19,21 @@ using Talvo::Hestor::Common::Utility::Utils;
 
 namespace Game {
 struct LevelStartEvent {
-  HESTOR_FORMATTED_NAME(LevelStartEvent)
+  PLATFORM_TYPE_NAME(LevelStartEvent)
 };
 template <class TEvent>
 class EventListener {
-  HESTOR_FORMATTED_NAME(EventListener)
+  PLATFORM_TYPE_NAME(EventListener)
 };
 template <class TDatabase, class TLevel>
 class LevelDatabase {
-  HESTOR_FORMATTED_NAME(LevelDatabase)
+  PLATFORM_TYPE_NAME(LevelDatabase)
 };
 struct TemplateLevel {};
 class TemplateLevelDatabase : public LevelDatabase<TemplateLevelDatabase, TemplateLevel> {};
 // Names itself: the macro's name wins over the class's own spelling.
 class StartListener : public EventListener<LevelStartEvent> {
-  HESTOR_FORMATTED_NAME(StartListener)
+  PLATFORM_TYPE_NAME(StartListener)
 };
 }  // namespace Game
 
@@ -88,5 +90,49 @@ static_assert(
                    LevelDatabase<TemplateLevelDatabase, TemplateLevel>>);
 static_assert(Extensions::TryGetClosedGenericAncestorType<EventListener<int>, EventListener>());
 static_assert(!Extensions::TryGetClosedGenericAncestorType<LevelStartEvent, EventListener>());
+
+}  // namespace
+
+namespace Game {
+// Engine objects named with the same macro as the plain types above.
+class NamedPart : public Platform::Component {
+  PLATFORM_TYPE_NAME(NamedPart)
+};
+class UnnamedPart : public NamedPart {};
+template <class T>
+class GenericPart : public Platform::Component {
+  PLATFORM_TYPE_NAME(GenericPart)
+};
+class ConcretePart : public GenericPart<ConcretePart> {};
+}  // namespace Game
+
+namespace {
+
+using namespace Game;
+
+// A plain engine object's name passes to unnamed subclasses; a class template's name is
+// only its display name, so its instances and their subclasses keep their own C++ name.
+TEST(FormattedName, RuntimeNamesFollowWhoNamedTheClass) {
+  struct Case {
+    std::string actual;
+    std::string expected;
+  };
+  UnnamedPart unnamed;
+  ConcretePart concrete;
+  GenericPart<int> generic;
+  const Platform::Object& unnamedObject = unnamed;
+  const Platform::Object& concreteObject = concrete;
+  const Case cases[] = {
+      {std::string(unnamedObject.GetTypeName()), "NamedPart"},
+      {std::string(Platform::TypeNameOf<UnnamedPart>()), "NamedPart"},
+      {std::string(concreteObject.GetTypeName()), "ConcretePart"},
+      {std::string(Platform::TypeNameOf<ConcretePart>()), "ConcretePart"},
+      {std::string(generic.GetTypeName()), "GenericPart<int>"},
+      {Utils::GetFormattedName<GenericPart<int>>(), "GenericPart<Int32>"},
+      {Utils::GetFormattedName<ConcretePart>(), "ConcretePart"},
+      {std::string(Platform::TypeNameOf<LevelStartEvent>()), "LevelStartEvent"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace Talvo::Hestor::UpgradeSystem::Events {
 
 struct ApplyUpgradeEvent {
-  HESTOR_FORMATTED_NAME(ApplyUpgradeEvent)
+  PLATFORM_TYPE_NAME(ApplyUpgradeEvent)
 
   int32_t upgradeID = 0;
   std::vector<float> values;

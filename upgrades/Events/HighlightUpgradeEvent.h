@@ -10,7 +10,7 @@
 namespace Talvo::Hestor::UpgradeSystem::Events {
 
 struct HighlightUpgradeEvent {
-  HESTOR_FORMATTED_NAME(HighlightUpgradeEvent)
+  PLATFORM_TYPE_NAME(HighlightUpgradeEvent)
 
   int32_t upgradeId = 0;
   int32_t level = 0;

@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::UpgradeSystem::Events {
 
 struct TryApplyUpgradeEvent {
-  HESTOR_FORMATTED_NAME(TryApplyUpgradeEvent)
+  PLATFORM_TYPE_NAME(TryApplyUpgradeEvent)
 
   int32_t upgradeID = 0;
   std::vector<float> values;

@@ -9,7 +9,7 @@
 namespace Talvo::Hestor::Common::SplashScreen::Events {
 
 struct SplashScreenLifetimeEvent {
-  HESTOR_FORMATTED_NAME(SplashScreenLifetimeEvent)
+  PLATFORM_TYPE_NAME(SplashScreenLifetimeEvent)
 
   SplashScreenLifetimeStage LifetimeStage;
 

@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct AdReadyEvent {
-  HESTOR_FORMATTED_NAME(AdReadyEvent)
+  PLATFORM_TYPE_NAME(AdReadyEvent)
 
   static constexpr int32_t INT_AD = 0;
   static constexpr int32_t REWARDED_AD = 1;

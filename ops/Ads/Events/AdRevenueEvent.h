@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct AdRevenueEvent {
-  HESTOR_FORMATTED_NAME(AdRevenueEvent)
+  PLATFORM_TYPE_NAME(AdRevenueEvent)
 
   std::string adId;
   int32_t adType = 0;

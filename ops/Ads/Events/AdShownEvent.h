@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct AdShownEvent {
-  HESTOR_FORMATTED_NAME(AdShownEvent)
+  PLATFORM_TYPE_NAME(AdShownEvent)
 
   static constexpr int32_t INT_AD = 0;
   static constexpr int32_t REWARDED_AD = 1;

@@ -14,7 +14,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct AskLoadedAdCountEvent {
-  HESTOR_FORMATTED_NAME(AskLoadedAdCountEvent)
+  PLATFORM_TYPE_NAME(AskLoadedAdCountEvent)
 
   static constexpr int32_t INT_AD = 0;
   static constexpr int32_t REWARDED_AD = 1;

@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct BannerHideRequestedEvent {
-  HESTOR_FORMATTED_NAME(BannerHideRequestedEvent)
+  PLATFORM_TYPE_NAME(BannerHideRequestedEvent)
 };
 
 }  // namespace Talvo::Hestor::Common::Ops

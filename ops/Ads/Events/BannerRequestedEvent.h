@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct BannerRequestedEvent {
-  HESTOR_FORMATTED_NAME(BannerRequestedEvent)
+  PLATFORM_TYPE_NAME(BannerRequestedEvent)
 };
 
 }  // namespace Talvo::Hestor::Common::Ops

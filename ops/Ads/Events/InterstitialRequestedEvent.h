@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct InterstitialRequestedEvent {
-  HESTOR_FORMATTED_NAME(InterstitialRequestedEvent)
+  PLATFORM_TYPE_NAME(InterstitialRequestedEvent)
 
   static constexpr int32_t INT_OK = 0;
   static constexpr int32_t INT_NO_LOADED_AD = 1;

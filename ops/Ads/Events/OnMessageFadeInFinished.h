@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct OnMessageFadeInFinished {
-  HESTOR_FORMATTED_NAME(OnMessageFadeInFinished)
+  PLATFORM_TYPE_NAME(OnMessageFadeInFinished)
 };
 
 }  // namespace Talvo::Hestor::Common::Ops

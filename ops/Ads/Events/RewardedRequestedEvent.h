@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct RewardedRequestedEvent {
-  HESTOR_FORMATTED_NAME(RewardedRequestedEvent)
+  PLATFORM_TYPE_NAME(RewardedRequestedEvent)
 
   static constexpr int32_t RW_OK = 0;
   static constexpr int32_t RW_NO_LOADED_AD = 1;

@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct RewardedWatchedEvent {
-  HESTOR_FORMATTED_NAME(RewardedWatchedEvent)
+  PLATFORM_TYPE_NAME(RewardedWatchedEvent)
 
   std::string description;
 

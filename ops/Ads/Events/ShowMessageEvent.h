@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct ShowMessageEvent {
-  HESTOR_FORMATTED_NAME(ShowMessageEvent)
+  PLATFORM_TYPE_NAME(ShowMessageEvent)
 
   static constexpr const char* AD_NOT_READY = "Ad Not Ready";
 

@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct SkipItUsedEvent {
-  HESTOR_FORMATTED_NAME(SkipItUsedEvent)
+  PLATFORM_TYPE_NAME(SkipItUsedEvent)
 
   float skipItCost = 0;
 

@@ -12,7 +12,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct CustomAnalyticsEvent {
-  HESTOR_FORMATTED_NAME(CustomAnalyticsEvent)
+  PLATFORM_TYPE_NAME(CustomAnalyticsEvent)
 
   std::string title;
   // May be absent; when present, one name per parameter.

@@ -9,7 +9,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct LevelCompleteAnalyticsEvent {
-  HESTOR_FORMATTED_NAME(LevelCompleteAnalyticsEvent)
+  PLATFORM_TYPE_NAME(LevelCompleteAnalyticsEvent)
 
   int32_t levelIndex = 0;
   int32_t score = 0;

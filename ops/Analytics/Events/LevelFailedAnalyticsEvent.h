@@ -9,7 +9,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct LevelFailedAnalyticsEvent {
-  HESTOR_FORMATTED_NAME(LevelFailedAnalyticsEvent)
+  PLATFORM_TYPE_NAME(LevelFailedAnalyticsEvent)
 
   int32_t levelIndex = 0;
   int32_t score = 0;

@@ -9,7 +9,7 @@
 namespace Talvo::Hestor::Common::Ops {
 
 struct LevelStartAnalyticsEvent {
-  HESTOR_FORMATTED_NAME(LevelStartAnalyticsEvent)
+  PLATFORM_TYPE_NAME(LevelStartAnalyticsEvent)
 
   int32_t levelIndex = 0;
   int32_t score = 0;
