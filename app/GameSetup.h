@@ -16,6 +16,20 @@
 namespace App {
 
 struct GameSetup {
+  GameSetup() = default;
+  GameSetup(const GameSetup&) = delete;
+  GameSetup& operator=(const GameSetup&) = delete;
+  // The database must outlive everything that came from it: the scene definitions (and the
+  // runtime's build list they become) load through callbacks holding the database itself,
+  // and the runtime's objects hold Refs to its assets, which closing the scenes (the runtime
+  // going) may still read. So the scenes go first, then the runtime, then the database, in
+  // that order whatever order the members below are declared in.
+  ~GameSetup() {
+    scenes.clear();
+    runtime.reset();
+    assets.reset();
+  }
+
   int32_t seed = 0;
   std::unique_ptr<Platform::AssetDatabase> assets;
   std::unique_ptr<Platform::Runtime> runtime;
