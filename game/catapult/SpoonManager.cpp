@@ -32,8 +32,8 @@ void SpoonManager::OnCreate() {
 }
 
 void SpoonManager::OnStart() {
-  skinnedMeshRenderer = sceneObject().GetComponentInChildren<Platform::SkinnedMeshRenderer>(true);
-  if (Platform::SkinnedMeshRenderer* renderer = skinnedMeshRenderer.get()) {
+  skinnedMeshRenderer_ = sceneObject().GetComponentInChildren<Platform::SkinnedMeshRenderer>(true);
+  if (Platform::SkinnedMeshRenderer* renderer = skinnedMeshRenderer_.get()) {
     blendShapeIndex = renderer->GetBlendShapeIndex(blendShapeName);
     if (blendShapeIndex < 0) {
       Platform::Log::Error("Failed to find the blend shape '" + blendShapeName + "' on '" +
@@ -70,7 +70,7 @@ void SpoonManager::PunchScale() {
 }
 
 void SpoonManager::ApplyBlendShape() {
-  Platform::SkinnedMeshRenderer* renderer = skinnedMeshRenderer.get();
+  Platform::SkinnedMeshRenderer* renderer = skinnedMeshRenderer_.get();
   if (!renderer || blendShapeIndex < 0) return;
   renderer->SetBlendShapeWeight(blendShapeIndex, spoonBlendShapeValue);
 }

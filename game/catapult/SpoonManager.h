@@ -58,7 +58,7 @@ class SpoonManager : public Platform::Component {
   bool AddNextCup();
 
   int32_t spoonFireTransformIndex = 0;
-  Platform::Ref<Platform::SkinnedMeshRenderer> skinnedMeshRenderer;
+  Platform::Ref<Platform::SkinnedMeshRenderer> skinnedMeshRenderer_;
   int blendShapeIndex = -1;
   Platform::Vector3 spoonScale{1, 1, 1};
   Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent> upgrades_{

@@ -32,7 +32,17 @@ const char* LogLevelName(LogLevel level) {
   return "log";
 }
 
+// A message that already ends its last line (an event bus block) is not given a second
+// line break, which would print an empty line after it.
+namespace {
+std::string_view WithoutFinalLineBreak(std::string_view message) {
+  if (!message.empty() && message.back() == '\n') message.remove_suffix(1);
+  return message;
+}
+}  // namespace
+
 void ConsoleSink::Write(LogLevel level, std::string_view message) {
+  message = WithoutFinalLineBreak(message);
   std::fprintf(stderr, "%s: %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
                message.data());
 }
@@ -47,7 +57,7 @@ bool FileSink::IsOpen() const { return out_->is_open(); }
 void FileSink::Write(LogLevel level, std::string_view message) {
   std::ofstream& out = *out_;
   if (!out) return;
-  out << LogLevelName(level) << ": " << message << '\n';
+  out << LogLevelName(level) << ": " << WithoutFinalLineBreak(message) << '\n';
   out.flush();
 }
 

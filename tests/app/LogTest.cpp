@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/LogCapture.h"
@@ -34,8 +35,14 @@ TEST(Log, FileSinkAppendsLines) {
   ASSERT_TRUE(file->IsOpen());
   Log::AddSink(file);
   Log::Warning("disk is fine");
+  // A block that ends its own last line is written without an empty line after it.
+  Log::Info("EventBus<CollapseEvent>: Emitting to 0 listeners\nname: tower\n");
+  Log::Info("last");
+  Log::RemoveSink(file.get());
   std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  EXPECT_EQ(line, "warning: disk is fine");
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written,
+            "warning: disk is fine\n"
+            "info: EventBus<CollapseEvent>: Emitting to 0 listeners\nname: tower\n"
+            "info: last\n");
 }

@@ -2,6 +2,9 @@
 // the voice limit, pausing, decoding a WAV file and paths that leave the assets.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,4 +112,32 @@ TEST_F(SdlMixerTest, DecodesWavFilesAndRejectsPathsOutsideTheAssets) {
   EXPECT_EQ(mixer->Play(Request("../outside.wav", 1)), 0u);
   EXPECT_TRUE(log->Contains(LogLevel::Error,
                             "Failed to play '../outside.wav': the path leaves the assets folder."));
+}
+
+// Opening the real device either works or fails with one line of our own: on a machine
+// without a sound card the audio library's own complaints must not reach stderr.
+TEST(SdlMixerDeviceTest, OpeningTheDeviceWritesNothingToStderr) {
+  auto capture = std::filesystem::temp_directory_path() / "vr_mixer_stderr.txt";
+  std::fflush(stderr);
+  int saved = dup(2);
+  ASSERT_GE(saved, 0);
+  int file = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, 2);
+  close(file);
+  std::string error;
+  auto mixer = SdlMixer::Open(std::filesystem::temp_directory_path(), &error);
+  mixer.reset();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+
+  std::ifstream in(capture);
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(capture);
+  EXPECT_EQ(written, "");
+  if (!error.empty()) {
+    EXPECT_EQ(error.rfind("Failed to open the audio device: ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
 }

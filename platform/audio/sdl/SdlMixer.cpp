@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +19,42 @@ void Callback(void* user, Uint8* stream, int bytes) {
   static_cast<SdlMixer*>(user)->Mix(reinterpret_cast<float*>(stream),
                                     bytes / static_cast<int>(2 * sizeof(float)));
 }
+
+#if defined(__linux__)
+extern "C" {
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+static void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+}
+
+// ALSA prints a dozen lines of its own to stderr when it finds no sound card, before SDL
+// reports the failure through SDL_GetError. While the device opens, the library's messages
+// are dropped (SDL loads libasound itself, so it is looked up, not linked); the failure still
+// reaches the log once, as our own line.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::string(driver) != "alsa") return;
+    library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!library_) return;
+    set_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (set_) set_(IgnoreAlsaError);
+  }
+  ~QuietAlsa() {
+    if (set_) set_(nullptr);  // back to ALSA's own handler
+    if (library_) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using SetHandler = int (*)(AlsaErrorHandler);
+  void* library_ = nullptr;
+  SetHandler set_ = nullptr;
+};
+#else
+struct QuietAlsa {};
+#endif
 
 }  // namespace
 
@@ -38,7 +78,11 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(std::filesystem::path root, std::string
   want.samples = 1024;
   want.callback = Callback;
   want.userdata = mixer.get();
-  mixer->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  {
+    QuietAlsa quiet;
+    mixer->device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  }
   if (mixer->device_ == 0) {
     if (error) *error = std::string("Failed to open the audio device: ") + SDL_GetError() + ".";
     return nullptr;
