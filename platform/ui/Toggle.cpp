@@ -27,11 +27,14 @@ void Toggle::OnEnable() {
 
 void Toggle::ShowGraphic() {
   if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+  for (const Ref<Graphic>& r : onGraphics)
+    if (Graphic* g = r.get()) g->SetEnabled(isOn_);
 }
 
 void Toggle::Reflect(Visitor& v) {
   Selectable::Reflect(v);
   v.Field("graphic", graphic);
+  v.Field("onGraphics", onGraphics);
   v.Field("onValueChanged", onValueChanged);
   // The check graphic follows from OnEnable, without notifying.
   v.Field("isOn", isOn_);

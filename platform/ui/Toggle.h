@@ -1,6 +1,8 @@
 // Toggle: an on/off control; a click flips it and shows or hides its check graphic.
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
@@ -12,6 +14,9 @@ class Toggle final : public Selectable, public IPointerClickHandler {
  public:
   // The check mark: enabled exactly while the toggle is on.
   Ref<Graphic> graphic;
+  // More graphics shown exactly while on, drawn with the check (an "ON" label over a switch's
+  // coloured knob, say).
+  std::vector<Ref<Graphic>> onGraphics;
   UIEvent<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }

@@ -254,6 +254,41 @@ TEST_F(UiDataTest, CallsBoundInDataRunOnTheCopy) {
   EXPECT_TRUE(prototypeCounter->flag);
 }
 
+// A switch whose "ON" label is drawn over its knob: the label follows the value, and in a
+// copy it is the copy's own label that follows, whether the value starts off in data or is
+// flipped later.
+TEST_F(UiDataTest, AToggleShowsItsOnGraphicsExactlyWhileOn) {
+  ObjectTemplate* t = Load(R"({"objects": [
+    {"id": 1, "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}]},
+    {"id": 2, "name": "Switch", "parent": 1, "components": [{"type": "RectTransform"},
+      {"type": "Image"}, {"type": "Toggle", "isOn": false,
+       "targetGraphic": {"ref": 2, "component": "Image"}, "graphic": {"ref": 3, "component": "Image"},
+       "onGraphics": [{"ref": 4, "component": "Text"}]}]},
+    {"id": 3, "name": "Knob", "parent": 2, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+    {"id": 4, "name": "On Label", "parent": 3, "components": [{"type": "RectTransform"},
+      {"type": "Text", "text": "ON"}]},
+    {"id": 5, "name": "Off Label", "parent": 2, "components": [{"type": "RectTransform"},
+      {"type": "Text", "text": "OFF"}]}
+  ]})");
+  ASSERT_NE(t, nullptr) << (db().errors().empty() ? "" : db().errors()[0].Message());
+  SceneObject& copy = Instantiate(*t);
+  Frame();
+  auto* toggle = Object(*t, copy, 2).GetComponent<Toggle>();
+  ASSERT_NE(toggle, nullptr);
+  Text* on = Object(*t, copy, 4).GetComponent<Text>();
+  ASSERT_EQ(toggle->onGraphics.size(), 1u);
+  EXPECT_EQ(toggle->onGraphics[0].get(), on);
+  EXPECT_FALSE(on->enabled());
+  EXPECT_TRUE(Object(*t, copy, 5).GetComponent<Text>()->enabled());
+
+  toggle->SetIsOn(true);
+  EXPECT_TRUE(on->enabled());
+  EXPECT_TRUE(toggle->graphic->enabled());
+  toggle->SetIsOnWithoutNotify(false);
+  EXPECT_FALSE(on->enabled());
+  EXPECT_TRUE(Object(*t, t->root(), 4).GetComponent<Text>()->enabled());
+}
+
 }  // namespace
 
 namespace {
