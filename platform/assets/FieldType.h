@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,6 +96,24 @@ constexpr FieldOptions OneOf(std::span<const std::string_view> names) {
   return options;
 }
 
+// A value of some field type on the heap, owned: its deleter is the typed release of the
+// field type that made it, so it goes back as the type it was made as.
+struct FieldValueRelease {
+  void (*release)(void* value) = nullptr;
+  void operator()(void* value) const { release(value); }
+};
+using OwnedFieldValue = std::unique_ptr<void, FieldValueRelease>;
+
+// Makes and copies values of T as OwnedFieldValue; the field types build on it.
+template <class T>
+struct HeapFieldValue {
+  static void Release(void* value) { delete static_cast<T*>(value); }
+  static OwnedFieldValue Make() { return OwnedFieldValue(new T{}, {&Release}); }
+  static OwnedFieldValue Copy(const void* value) {
+    return OwnedFieldValue(new T(*static_cast<const T*>(value)), {&Release});
+  }
+};
+
 class FieldType {
  public:
   explicit FieldType(FieldKind kind) : kind_(kind) {}
@@ -105,11 +124,10 @@ class FieldType {
   FieldKind kind() const { return kind_; }
   // The type as messages name it: "float", "Pivot", "list of float".
   virtual std::string Name() const = 0;
-  // A default value of the type on the heap, a copy of one and its release: how the data
-  // layer holds a value without knowing its C++ type (FieldValue).
-  virtual void* NewValue() const = 0;
-  virtual void* CopyValue(const void* value) const = 0;
-  virtual void DeleteValue(void* value) const = 0;
+  // A default value of the type on the heap and a copy of one, each owning itself: how the
+  // data layer holds a value without knowing its C++ type (FieldValue).
+  virtual OwnedFieldValue NewValue() const = 0;
+  virtual OwnedFieldValue CopyValue(const void* value) const = 0;
   // Whether a value may hold references to objects; reference remapping skips the rest.
   virtual bool MayReference() const { return false; }
 
@@ -125,27 +143,23 @@ class FieldValue {
   // The type's default value.
   explicit FieldValue(const FieldType& type) : type_(&type), value_(type.NewValue()) {}
   FieldValue(const FieldValue& other)
-      : type_(other.type_), value_(other.value_ ? other.type_->CopyValue(other.value_) : nullptr) {}
-  FieldValue(FieldValue&& other) noexcept : type_(other.type_), value_(other.value_) {
-    other.type_ = nullptr;
-    other.value_ = nullptr;
-  }
+      : type_(other.type_),
+        value_(other.value_ ? other.type_->CopyValue(other.value_.get()) : OwnedFieldValue()) {}
+  FieldValue(FieldValue&& other) noexcept
+      : type_(std::exchange(other.type_, nullptr)), value_(std::move(other.value_)) {}
   FieldValue& operator=(FieldValue other) noexcept {
     std::swap(type_, other.type_);
     std::swap(value_, other.value_);
     return *this;
   }
-  ~FieldValue() {
-    if (value_) type_->DeleteValue(value_);
-  }
 
   const FieldType* type() const { return type_; }
-  void* get() { return value_; }
-  const void* get() const { return value_; }
+  void* get() { return value_.get(); }
+  const void* get() const { return value_.get(); }
 
  private:
   const FieldType* type_ = nullptr;
-  void* value_ = nullptr;
+  OwnedFieldValue value_;
 };
 
 struct EnumMember {

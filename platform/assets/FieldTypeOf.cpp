@@ -33,30 +33,7 @@ const FieldType& Scalar(FieldKind kind, std::string_view name) {
   return type;
 }
 
-// Every Ref<T> field type: what differs by T comes in through `ops`.
-class SharedReferenceFieldType final : public ReferenceFieldType {
- public:
-  explicit SharedReferenceFieldType(const ReferenceOps& ops) : ops_(ops) {}
-  std::string Name() const override;
-  ReferenceTarget target() const override;
-  std::string_view targetName() const override;
-  Object* Get(const void* value) const override;
-  bool Set(void* value, Object* object) const override;
-  bool Accepts(const Object& object) const override;
-  void* NewValue() const override;
-  void* CopyValue(const void* value) const override;
-  void DeleteValue(void* value) const override;
-
- private:
-  ReferenceOps ops_;
-};
-
 }  // namespace
-
-const FieldType& NewReferenceFieldType(const ReferenceOps& ops) {
-  // Kept for the whole run, like every other field type.
-  return *new SharedReferenceFieldType(ops);
-}
 
 std::string SharedReferenceFieldType::Name() const {
   return "reference to " + std::string(ops_.targetName);
@@ -74,9 +51,10 @@ bool SharedReferenceFieldType::Set(void* value, Object* object) const {
 bool SharedReferenceFieldType::Accepts(const Object& object) const {
   return ops_.accepts(object);
 }
-void* SharedReferenceFieldType::NewValue() const { return ops_.make(); }
-void* SharedReferenceFieldType::CopyValue(const void* value) const { return ops_.copy(value); }
-void SharedReferenceFieldType::DeleteValue(void* value) const { ops_.release(value); }
+OwnedFieldValue SharedReferenceFieldType::NewValue() const { return ops_.make(); }
+OwnedFieldValue SharedReferenceFieldType::CopyValue(const void* value) const {
+  return ops_.copy(value);
+}
 
 void SortKeys(std::vector<const std::string*>& keys) {
   std::sort(keys.begin(), keys.end(), [](auto* a, auto* b) { return *a < *b; });

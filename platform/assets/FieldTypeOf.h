@@ -78,11 +78,10 @@ template <class T, class Base>
 class TypedField : public Base {
  public:
   using Base::Base;
-  void* NewValue() const override { return new T{}; }
-  void* CopyValue(const void* value) const override {
-    return new T(*static_cast<const T*>(value));
+  OwnedFieldValue NewValue() const override { return HeapFieldValue<T>::Make(); }
+  OwnedFieldValue CopyValue(const void* value) const override {
+    return HeapFieldValue<T>::Copy(value);
   }
-  void DeleteValue(void* value) const override { delete static_cast<T*>(value); }
 };
 
 template <class E>
@@ -223,9 +222,8 @@ struct ReferenceOps {
   // Stores `object`, which is null or a T, in a Ref<T>.
   void (*store)(void* value, Object* object);
   ObjectHandle (*handle)(const void* value);
-  void* (*make)();
-  void* (*copy)(const void* value);
-  void (*release)(void* value);
+  OwnedFieldValue (*make)();
+  OwnedFieldValue (*copy)(const void* value);
 };
 
 template <class T>
@@ -246,13 +244,25 @@ struct ReferenceOpsOf {
     }
   }
   static ObjectHandle Handle(const void* value) { return static_cast<const Ref<T>*>(value)->handle(); }
-  static void* Make() { return new Ref<T>(); }
-  static void* Copy(const void* value) { return new Ref<T>(*static_cast<const Ref<T>*>(value)); }
-  static void Release(void* value) { delete static_cast<Ref<T>*>(value); }
 };
 
-// The reference field type of the T `ops` describe; made once per T (FieldTypeFor<Ref<T>>).
-const FieldType& NewReferenceFieldType(const ReferenceOps& ops);
+// Every Ref<T> field type: what differs by T comes in through `ops`. One per T, owned by
+// FieldTypeFor<Ref<T>>::Get like every other field type.
+class SharedReferenceFieldType final : public ReferenceFieldType {
+ public:
+  explicit SharedReferenceFieldType(const ReferenceOps& ops) : ops_(ops) {}
+  std::string Name() const override;
+  ReferenceTarget target() const override;
+  std::string_view targetName() const override;
+  Object* Get(const void* value) const override;
+  bool Set(void* value, Object* object) const override;
+  bool Accepts(const Object& object) const override;
+  OwnedFieldValue NewValue() const override;
+  OwnedFieldValue CopyValue(const void* value) const override;
+
+ private:
+  ReferenceOps ops_;
+};
 
 }  // namespace detail
 
@@ -356,9 +366,9 @@ template <class T>
 struct FieldTypeFor<Ref<T>> {
   static const FieldType& Get() {
     using Ops = detail::ReferenceOpsOf<T>;
-    static const FieldType& type = detail::NewReferenceFieldType(
+    static const detail::SharedReferenceFieldType type(
         {detail::ReferenceTargetOf<T>(), TypeNameOf<T>(), &Ops::Accepts, &Ops::Store,
-         &Ops::Handle, &Ops::Make, &Ops::Copy, &Ops::Release});
+         &Ops::Handle, &HeapFieldValue<Ref<T>>::Make, &HeapFieldValue<Ref<T>>::Copy});
     return type;
   }
 };
