@@ -24,6 +24,7 @@ void UpgradeGate::OnCreate() {
   } else {
     missing_.Report(*this, "show the value change of", "UpgradeGate.valueChangerText");
   }
+  if (perHitText && valueChanger == 0) perHitText->sceneObject().SetActive(false);
   UpdateValueText(valueText.get(), value);
   gateScale = transform().localScale();
 }
@@ -84,6 +85,7 @@ void UpgradeGate::Reflect(Platform::Visitor& v) {
   v.Field("upgradeNameText", upgradeNameText);
   v.Field("valueText", valueText);
   v.Field("valueChangerText", valueChangerText);
+  v.Field("perHitText", perHitText);
   v.Field("gateRenderers", gateRenderers);
   v.Field("gateSealer", gateSealer);
   v.Field("pairedGate", pairedGate);

@@ -37,6 +37,9 @@ class UpgradeGate : public Platform::Component,
   Platform::Ref<Platform::TextLabel> upgradeNameText;
   Platform::Ref<Platform::TextLabel> valueText;
   Platform::Ref<Platform::TextLabel> valueChangerText;
+  // Optional: the note under the changer ("per hit"), hidden on a gate whose hits change
+  // nothing.
+  Platform::Ref<Platform::TextLabel> perHitText;
   std::vector<Platform::Ref<Platform::MeshRenderer>> gateRenderers;
   // Optional: the barrier in front of the gate.
   Platform::Ref<GateSealer> gateSealer;

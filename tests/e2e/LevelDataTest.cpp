@@ -15,6 +15,7 @@
 #include "game/catapult/Carrier.h"
 #include "game/catapult/CarrierManager.h"
 #include "game/gates/FillingGate.h"
+#include "game/runner/BackAndForthMovement.h"
 #include "game/targets/GameEndManager.h"
 #include "game/targets/HittableBall.h"
 #include "levels/Databases/TemplateLevelDatabase.h"
@@ -111,27 +112,51 @@ TEST_F(GameLevels, InterstitialLevelsAreThreeApart) {
   }
 }
 
-// What stands on the track stays between the rails, and every number or name on it is on
-// screen while the vehicle, in the middle lane, comes up to it: on a 9:16 phone and a
-// 9:19.5 one. The camera is the game scene's behind view (checked against the file below).
+// What stands on the track stays between the rails, and while the vehicle comes up to it in
+// any lane (the middle or along either rail) every number or name on it is on screen, and so
+// is each end of every piece, also at the far end of a sliding piece's travel: on a 9:16
+// phone and a 9:19.5 one. The camera is the game scene's behind view, which takes part of the
+// vehicle's sideways position (checked against the files below).
 TEST_F(GameLevels, PiecesFitTheTrackAndTheirLabelsFitTheView) {
   constexpr float kRail = 3.7f;  // the rails' middle lines
+  constexpr float kLane = 3.4f;  // how far the vehicle steers out of the middle
+  constexpr float kSidewaysFollow = 0.6f;
   const Platform::Vector3 kFollowOffset{0, 6.5f, -8.5f};
   constexpr float kPitch = 24, kFieldOfView = 60, kReferenceAspect = 0.5625f;
-  {
-    std::ifstream scene("assets/scenes/game.scene.json");
+  const auto fileText = [](const char* path) {
+    std::ifstream file(path);
     std::stringstream text;
-    text << scene.rdbuf();
-    const std::string expected = "\"fieldOfView\": 60, \"followOffset\": [0, 6.5, -8.5]";
-    ASSERT_NE(text.str().find(expected), std::string::npos) << "the behind view changed: update this test";
-    ASSERT_NE(text.str().find("\"rotation\": {\"euler\": [24, 0, 0]}, \"components\": [{\"type\": \"VirtualCamera\""),
+    text << file.rdbuf();
+    return text.str();
+  };
+  {
+    const std::string scene = fileText("assets/scenes/game.scene.json");
+    const std::string expected = "\"fieldOfView\": 60, \"followOffset\": [0, 6.5, -8.5]}, {\"type\": \"FollowPlayer\", \"sidewaysFollow\": 0.6}";
+    ASSERT_NE(scene.find(expected), std::string::npos) << "the behind view changed: update this test";
+    ASSERT_NE(scene.find("\"rotation\": {\"euler\": [24, 0, 0]}, \"components\": [{\"type\": \"VirtualCamera\""),
               std::string::npos);
+    ASSERT_NE(fileText("assets/templates/player.template.json").find("\"platformLimits\": [-3.4, 3.4]"), std::string::npos)
+        << "the vehicle's steering range changed: update this test";
   }
   Platform::SceneObject& eye = Platform::SceneObject::Create("Eye");
   auto& camera = eye.AddComponent<Platform::Camera>();
   camera.fieldOfView = kFieldOfView;
   camera.referenceAspect = kReferenceAspect;
   eye.transform().SetRotation(Platform::Math::Euler(kPitch, 0, 0));
+  // Whether `at` is on screen for the vehicle in each lane, `ahead` metres before it.
+  const auto expectInView = [&](const Platform::Vector3& at, const std::vector<float>& aheads, const std::string& what) {
+    for (float lane : {-kLane, 0.0f, kLane}) {
+      for (float ahead : aheads) {
+        eye.transform().SetPosition(Platform::Vector3(kSidewaysFollow * lane, 0, at.z - ahead) + kFollowOffset);
+        for (const Platform::Vector2 screen : {Platform::Vector2(540, 960), Platform::Vector2(540, 1170)}) {
+          const Platform::Vector3 p = camera.WorldToScreenPoint(at, screen.x, screen.y);
+          EXPECT_TRUE(p.z > 0 && p.x >= 0 && p.x <= screen.x && p.y >= 0 && p.y <= screen.y)
+              << what << " at x " << at.x << ", vehicle at x " << lane << ", " << ahead << " m ahead, on "
+              << screen.x << "x" << screen.y << ": projects to " << p.x << ", " << p.y;
+        }
+      }
+    }
+  };
 
   auto* db = assets->Load<TemplateLevelDatabase>("modules/TemplateLevelDatabase.asset.json");
   ASSERT_NE(db, nullptr) << Errors();
@@ -142,22 +167,22 @@ TEST_F(GameLevels, PiecesFitTheTrackAndTheirLabelsFitTheView) {
     for (auto* box : level->root().GetComponentsInChildren<Platform::BoxCollider>(true)) {
       const Platform::Transform& t = box->transform();
       const float half = std::abs(box->size().x * t.lossyScale().x) * 0.5f;
-      const float x = t.TransformPoint(box->center()).x;
-      EXPECT_LE(std::abs(x) + half, kRail + 1e-3f) << box->sceneObject().name() << " sticks out over a rail: x " << x << " ± " << half;
-    }
-    for (auto* label : level->root().GetComponentsInChildren<Platform::TextLabel>(true)) {
-      const Platform::Vector3 at = label->transform().position();
-      for (float ahead : {30.0f, 18.0f, 12.0f}) {
-        eye.transform().SetPosition(Platform::Vector3(0, 0, at.z - ahead) + kFollowOffset);
-        for (const Platform::Vector2 screen : {Platform::Vector2(540, 960), Platform::Vector2(540, 1170)}) {
-          const Platform::Vector3 p = camera.WorldToScreenPoint(at, screen.x, screen.y);
-          EXPECT_TRUE(p.z > 0 && p.x >= 0 && p.x <= screen.x && p.y >= 0 && p.y <= screen.y)
-              << label->sceneObject().name() << " (parent " << label->sceneObject().parent()->name()
-              << ") at x " << at.x << ", " << ahead << " m ahead, on " << screen.x << "x" << screen.y
-              << ": projects to " << p.x << ", " << p.y;
-        }
+      const Platform::Vector3 middle = t.TransformPoint(box->center());
+      std::vector<float> travels{0.0f};
+      for (const Platform::SceneObject* o = &box->sceneObject(); o; o = o->parent())
+        if (auto* mover = o->GetComponent<Talvo::Game::BackAndForthMovement>()) travels.push_back(mover->xOffSet);
+      for (float travel : travels) {
+        const float x = middle.x + travel;
+        EXPECT_LE(std::abs(x) + half, kRail + 1e-3f)
+            << box->sceneObject().name() << " sticks out over a rail: x " << x << " ± " << half;
+        for (float side : {-half, half})
+          expectInView(Platform::Vector3(x + side, middle.y, middle.z), {18.0f, 12.0f, 9.0f},
+                       "an end of " + box->sceneObject().name());
       }
     }
+    for (auto* label : level->root().GetComponentsInChildren<Platform::TextLabel>(true))
+      expectInView(label->transform().position(), {30.0f, 18.0f, 12.0f},
+                   label->sceneObject().name() + " (parent " + label->sceneObject().parent()->name() + ")");
   }
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/InterfaceBus/InterfaceBus.h"
 #include "core/InterfaceBus/InterfaceBusResets.h"
 #include "game/flow/CameraManager.h"
+#include "game/flow/FollowPlayer.h"
 #include "ops/Ads/FakeInterstitialAd.h"
 #include "ops/Ads/TalvoAds.h"
 #include "platform/render/VirtualCamera.h"
@@ -252,6 +254,34 @@ TEST_F(FlowTest, SpaceCyclesThreeCamerasAndSwitchToCameraKeepsTheIndex) {
   manager.SwitchToCamera(cams[2]);
   EXPECT_EQ(priorities(), "0 0 10 ");
   EXPECT_EQ(manager.activeCameraIndexForTests(), 0);
+}
+
+// The behind view takes only its share of the vehicle's sideways position, on top of its own
+// offset, however often the vehicle moves; forwards and upwards it follows in full.
+TEST_F(FlowTest, TheCameraTakesItsShareOfTheVehiclesSidewaysPosition) {
+  namespace IB = Talvo::Hestor::Common::InterfaceBus;
+  Platform::SceneObject& vehicle = Platform::SceneObject::Create("Vehicle");
+  IB::InterfaceBus<Platform::Transform>::Register(&vehicle.transform());
+  Platform::SceneObject& eye = Platform::SceneObject::Create("Eye");
+  eye.SetActive(false);
+  auto& camera = eye.AddComponent<Platform::VirtualCamera>();
+  camera.followOffset = {0.5f, 6.5f, -8.5f};
+  eye.AddComponent<G::FollowPlayer>().sidewaysFollow = 0.6f;
+  eye.SetActive(true);
+  struct Case {
+    Platform::Vector3 vehicleAt;
+    float cameraX;
+  };
+  for (const Case& c : {Case{{-3.4f, 0, 10}, 0.5f - 2.04f}, Case{{2, 0, 12}, 1.7f}, Case{{2, 0, 14}, 1.7f},
+                        Case{{0, 0, 16}, 0.5f}}) {
+    vehicle.transform().SetPosition(c.vehicleAt);
+    Frame();
+    const Platform::Vector3 at = camera.DesiredPosition();
+    EXPECT_NEAR(at.x, c.cameraX, 1e-4f) << "vehicle at x " << c.vehicleAt.x;
+    EXPECT_NEAR(at.y, 6.5f, 1e-4f);
+    EXPECT_NEAR(at.z, c.vehicleAt.z - 8.5f, 1e-4f);
+  }
+  IB::InterfaceBus<Platform::Transform>::Remove(&vehicle.transform());
 }
 
 }  // namespace

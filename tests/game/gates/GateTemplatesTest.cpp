@@ -68,6 +68,10 @@ TEST_F(GateTemplatesTest, APairShutsTheOtherGateWhenOneIsTaken) {
   EXPECT_EQ(right.valueText->text(), "-4");
   EXPECT_EQ(right.upgradeNameText->text(), "Distance");
   EXPECT_EQ(right.gateRenderers[0]->material().color(), UpgradeGate::kNegativeColor);
+  for (UpgradeGate* gate : {&left, &right}) {
+    ASSERT_NE(gate->perHitText.get(), nullptr) << gate->name() << "'s \"per hit\" note is not wired";
+    EXPECT_TRUE(gate->perHitText->sceneObject().activeInHierarchy()) << gate->name();
+  }
   left.OnHit(1);
   EXPECT_EQ(left.valueText->text(), "+6");
   left.Interact();

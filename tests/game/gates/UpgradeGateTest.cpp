@@ -39,6 +39,7 @@ class UpgradeGateTest : public GatesTesting::GatesTest {
     gate.upgradeNameText = &Label(object, "Name");
     gate.valueText = &Label(object, "Value");
     gate.valueChangerText = &Label(object, "Changer");
+    gate.perHitText = &Label(object, "Per Hit");
     auto& panel = SceneObject::Create("Panel", &object.transform())
                       .AddComponent<Platform::MeshRenderer>(Platform::PrimitiveType::Box);
     gate.gateRenderers = {&panel};
@@ -108,9 +109,11 @@ TEST_F(UpgradeGateTest, LabelsShowNameSignedValueAndSignedChanger) {
   EXPECT_EQ(zero.upgradeNameText->text(), "Firerate");
   EXPECT_EQ(zero.valueText->text(), "0");
   EXPECT_EQ(zero.valueChangerText->text(), "+0");
+  EXPECT_FALSE(zero.perHitText->sceneObject().activeInHierarchy()) << "hits change nothing";
   UpgradeGate& negative = MakeGate(4, -2.5f, "Negative");
   EXPECT_EQ(negative.valueText->text(), "+4");
   EXPECT_EQ(negative.valueChangerText->text(), "-2.5");
+  EXPECT_TRUE(negative.perHitText->sceneObject().activeInHierarchy());
 }
 
 TEST_F(UpgradeGateTest, PassingDestroysTheGateATenthOfASecondLater) {
