@@ -43,7 +43,7 @@ struct Shape {
   Vector3 velocity{0, 0, 0};
 };
 
-struct SceneSpec {
+struct SceneLayout {
   std::vector<Shape> shapes;
   float length = 0;  // the track runs along z from 0 to length
 };
@@ -51,18 +51,18 @@ struct SceneSpec {
 // Gates, coins, bricks and props along a track 10 units wide whose length grows with the
 // count (the density stays that of a 200-unit track of 2,000), a floor under it, and 200
 // moving bodies (balls, bricks in flight, the vehicle) among them.
-SceneSpec Track(int count) {
+SceneLayout Track(int count) {
   std::mt19937 rng(7);
   auto range = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  SceneSpec spec;
-  spec.length = 200.0f * static_cast<float>(count) / 2000.0f;
+  SceneLayout layout;
+  layout.length = 200.0f * static_cast<float>(count) / 2000.0f;
   Shape floor;
-  floor.position = {0, -0.5f, spec.length / 2};
-  floor.size = {10, 1, spec.length};
-  spec.shapes.push_back(floor);
+  floor.position = {0, -0.5f, layout.length / 2};
+  floor.size = {10, 1, layout.length};
+  layout.shapes.push_back(floor);
   for (int i = 1; i < count; ++i) {
     Shape s;
-    s.position = {range(-5, 5), range(0, 3), range(0, spec.length)};
+    s.position = {range(-5, 5), range(0, 3), range(0, layout.length)};
     s.yawDegrees = range(0, 90);
     if (i % 2 == 0) {
       s.sphere = true;
@@ -76,42 +76,42 @@ SceneSpec Track(int count) {
       s.moving = true;
       s.velocity = {range(-0.05f, 0.05f), 0, range(0.05f, 0.3f)};
     }
-    spec.shapes.push_back(s);
+    layout.shapes.push_back(s);
   }
-  return spec;
+  return layout;
 }
 
 // `count` static boxes (bricks, walls, props: no body, not triggers) and 200 moving
 // trigger spheres with bodies running through them.
-SceneSpec Field(int count) {
+SceneLayout Field(int count) {
   std::mt19937 rng(11);
   auto range = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  SceneSpec spec;
-  spec.length = 200.0f * static_cast<float>(count) / 2000.0f;
+  SceneLayout layout;
+  layout.length = 200.0f * static_cast<float>(count) / 2000.0f;
   for (int i = 0; i < count; ++i) {
     Shape s;
-    s.position = {range(-5, 5), range(0, 3), range(0, spec.length)};
+    s.position = {range(-5, 5), range(0, 3), range(0, layout.length)};
     s.yawDegrees = i % 4 == 0 ? range(0, 90) : 0;
     s.size = {range(0.3f, 1.5f), range(0.3f, 1.5f), range(0.3f, 1.0f)};
-    spec.shapes.push_back(s);
+    layout.shapes.push_back(s);
   }
   for (int i = 0; i < kMoving; ++i) {
     Shape s;
-    s.position = {range(-5, 5), range(0, 3), range(0, spec.length)};
+    s.position = {range(-5, 5), range(0, 3), range(0, layout.length)};
     s.sphere = true;
     s.size = {range(0.2f, 0.5f), 0, 0};
     s.trigger = true;
     s.moving = true;
     s.velocity = {range(-0.05f, 0.05f), 0, range(0.05f, 0.3f)};
-    spec.shapes.push_back(s);
+    layout.shapes.push_back(s);
   }
-  return spec;
+  return layout;
 }
 
 // Advances a moving shape one step: round the track again at its end, bounce off its sides.
-Vector3 Advance(const SceneSpec& spec, Vector3 p, Vector3& velocity) {
+Vector3 Advance(const SceneLayout& layout, Vector3 p, Vector3& velocity) {
   p += velocity;
-  if (p.z > spec.length) p.z -= spec.length;
+  if (p.z > layout.length) p.z -= layout.length;
   if (std::abs(p.x) > 5) velocity.x = -velocity.x;
   return p;
 }
@@ -121,12 +121,12 @@ Vector3 Advance(const SceneSpec& spec, Vector3 p, Vector3& velocity) {
 
 struct Ours {
   Runtime runtime;
-  const SceneSpec& spec;
+  const SceneLayout& layout;
   std::vector<Transform*> moving;
   std::vector<Vector3> velocity;
-  explicit Ours(const SceneSpec& s) : spec(s) {
+  explicit Ours(const SceneLayout& s) : layout(s) {
     Log::SetConsoleEnabled(false);
-    for (const Shape& shape : spec.shapes) {
+    for (const Shape& shape : layout.shapes) {
       SceneObject& o = SceneObject::Create("Item");
       o.transform().SetPosition(shape.position);
       o.transform().SetRotation(Math::Euler(0, shape.yawDegrees, 0));
@@ -146,26 +146,26 @@ struct Ours {
   PhysicsWorld& world() { return PhysicsWorld::Of(runtime); }
   void Move() {
     for (size_t i = 0; i < moving.size(); ++i)
-      moving[i]->SetLocalPosition(Advance(spec, moving[i]->localPosition(), velocity[i]));
+      moving[i]->SetLocalPosition(Advance(layout, moving[i]->localPosition(), velocity[i]));
   }
 };
 
-const SceneSpec& CachedTrack(int count) {
-  static std::vector<std::unique_ptr<SceneSpec>> specs(3);
+const SceneLayout& CachedTrack(int count) {
+  static std::vector<std::unique_ptr<SceneLayout>> layouts(3);
   const size_t slot = count == 2000 ? 0 : count == 8000 ? 1 : 2;
-  if (!specs[slot]) specs[slot] = std::make_unique<SceneSpec>(Track(count));
-  return *specs[slot];
+  if (!layouts[slot]) layouts[slot] = std::make_unique<SceneLayout>(Track(count));
+  return *layouts[slot];
 }
-const SceneSpec& CachedField(int count) {
-  static std::vector<std::unique_ptr<SceneSpec>> specs(3);
+const SceneLayout& CachedField(int count) {
+  static std::vector<std::unique_ptr<SceneLayout>> layouts(3);
   const size_t slot = count == 2000 ? 0 : count == 8000 ? 1 : 2;
-  if (!specs[slot]) specs[slot] = std::make_unique<SceneSpec>(Field(count));
-  return *specs[slot];
+  if (!layouts[slot]) layouts[slot] = std::make_unique<SceneLayout>(Field(count));
+  return *layouts[slot];
 }
 
 void OursRay(benchmark::State& state, int count) {
   Ours scene(CachedTrack(count));
-  const float length = scene.spec.length;
+  const float length = scene.layout.length;
   float z = 0;
   int hits = 0;
   for (auto _ : state) {
@@ -177,8 +177,8 @@ void OursRay(benchmark::State& state, int count) {
   state.counters["hit%"] = 100.0 * hits / static_cast<double>(state.iterations());
 }
 
-void OursStep(benchmark::State& state, const SceneSpec& spec) {
-  Ours scene(spec);
+void OursStep(benchmark::State& state, const SceneLayout& layout) {
+  Ours scene(layout);
   PhysicsWorld& world = scene.world();
   for (int i = 0; i < 10; ++i) {
     scene.Move();
@@ -198,7 +198,7 @@ void OursStep(benchmark::State& state, const SceneSpec& spec) {
 
 #if VR_BENCH_BULLET
 struct BulletScene {
-  const SceneSpec& spec;
+  const SceneLayout& layout;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -208,11 +208,11 @@ struct BulletScene {
   std::vector<btCollisionObject*> moving;
   std::vector<Vector3> velocity;
 
-  explicit BulletScene(const SceneSpec& s) : spec(s) {
+  explicit BulletScene(const SceneLayout& s) : layout(s) {
     // Static objects keep their bounds until told: what a user tunes for a mostly static
     // scene (the default recomputes every object's bounds every step).
     world.setForceUpdateAllAabbs(false);
-    for (const Shape& shape : spec.shapes) {
+    for (const Shape& shape : layout.shapes) {
       std::unique_ptr<btCollisionShape> collision;
       if (shape.sphere) {
         collision = std::make_unique<btSphereShape>(shape.size.x);
@@ -257,7 +257,7 @@ struct BulletScene {
     for (size_t i = 0; i < moving.size(); ++i) {
       btTransform pose = moving[i]->getWorldTransform();
       const btVector3& o = pose.getOrigin();
-      Vector3 p = Advance(spec, {o.x(), o.y(), o.z()}, velocity[i]);
+      Vector3 p = Advance(layout, {o.x(), o.y(), o.z()}, velocity[i]);
       pose.setOrigin(btVector3(p.x, p.y, p.z));
       moving[i]->setWorldTransform(pose);
     }
@@ -266,7 +266,7 @@ struct BulletScene {
 
 void BulletRay(benchmark::State& state, int count) {
   BulletScene scene(CachedTrack(count));
-  const float length = scene.spec.length;
+  const float length = scene.layout.length;
   float z = 0;
   int hits = 0;
   for (auto _ : state) {
@@ -280,8 +280,8 @@ void BulletRay(benchmark::State& state, int count) {
   state.counters["hit%"] = 100.0 * hits / static_cast<double>(state.iterations());
 }
 
-void BulletStep(benchmark::State& state, const SceneSpec& spec) {
-  BulletScene scene(spec);
+void BulletStep(benchmark::State& state, const SceneLayout& layout) {
+  BulletScene scene(layout);
   for (int i = 0; i < 10; ++i) {
     scene.Move();
     scene.world.performDiscreteCollisionDetection();
