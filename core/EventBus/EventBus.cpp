@@ -17,16 +17,16 @@ namespace {
 // Equal listeners hash alike: the method's first word is its code address or vtable
 // offset, the same in two equal member pointers.
 uint32_t HashOf(const ListenerCore& listener) {
-  const uintptr_t method = listener.method.words[0];
-  uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(listener.target));
-  h = (h ^ (h >> 29) ^ static_cast<uint64_t>(method)) * 0x9E3779B97F4A7C15ull;
-  h ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(listener.ops)) * 0xC2B2AE3D27D4EB4Full;
-  return static_cast<uint32_t>(h ^ (h >> 32));
+  const uint64_t target = reinterpret_cast<uintptr_t>(listener.target);
+  const uint64_t method = listener.method.words[0];
+  const uint64_t ops = reinterpret_cast<uintptr_t>(listener.ops);
+  const uint64_t mixed = target ^ (method << 21 | method >> 43) ^ (ops << 42 | ops >> 22);
+  return static_cast<uint32_t>((mixed * 0x9E3779B97F4A7C15ull) >> 32);
 }
 
 }  // namespace
 
-BusCore::Probe BusCore::Find(const ListenerCore& listener, uint32_t hash) const {
+inline BusCore::Probe BusCore::Find(const ListenerCore& listener, uint32_t hash) const {
   if (index_.empty()) return {0, false};
   const size_t mask = index_.size() - 1;
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -37,7 +37,7 @@ BusCore::Probe BusCore::Find(const ListenerCore& listener, uint32_t hash) const 
   }
 }
 
-void BusCore::Link(int32_t position) {
+inline void BusCore::Link(int32_t position) {
   Entry& entry = entries_[static_cast<size_t>(position)];
   entry.nextEqual = -1;
   const uint32_t hash = HashOf(entry.listener);
@@ -52,7 +52,7 @@ void BusCore::Link(int32_t position) {
   }
 }
 
-void BusCore::Unlink(size_t hole) {
+inline void BusCore::Unlink(size_t hole) {
   // Backward-shift deletion: every later slot of the probe run that may fill the hole moves
   // into it, so that no run is cut short.
   const size_t mask = index_.size() - 1;
@@ -92,22 +92,21 @@ void BusCore::Tidy() noexcept {
   Reindex(index_.size());
 }
 
-void BusCore::Add(const ListenerCore& listener, NameFn name, void (*resetForTests)()) {
+void BusCore::Append(InvokeFn invoke, void* target, Platform::ObjectHandle handle,
+                     const ListenerOps* ops, uintptr_t method0, uintptr_t method1, NameFn name,
+                     void (*resetForTests)()) {
   if (ReadEventBusLoggingInline().addListener) Platform::Log::Info(name() + ": Adding listener");
   if (!resetListed_) {
     EventBusResets::Add(resetForTests);
     resetListed_ = true;
   }
-  // Member by member: a listener built just before the call is read back from where the
-  // caller wrote it, and wider reads than its writes would wait for the writes to drain.
-  Entry& entry = entries_.emplace_back();
-  entry.listener.invoke = listener.invoke;
-  entry.listener.target = listener.target;
-  entry.listener.handle.index = listener.handle.index;
-  entry.listener.handle.generation = listener.handle.generation;
-  entry.listener.ops = listener.ops;
-  entry.listener.method.words[0] = listener.method.words[0];
-  entry.listener.method.words[1] = listener.method.words[1];
+  ListenerCore& listener = entries_.emplace_back().listener;
+  listener.invoke = invoke;
+  listener.target = target;
+  listener.handle = handle;
+  listener.ops = ops;
+  listener.method.words[0] = method0;
+  listener.method.words[1] = method1;
   ++live_;
   if (static_cast<size_t>(keys_ + 1) * 2 > index_.size())
     Reindex(std::max<size_t>(16, index_.size() * 2));
@@ -115,8 +114,14 @@ void BusCore::Add(const ListenerCore& listener, NameFn name, void (*resetForTest
     Link(static_cast<int32_t>(entries_.size() - 1));
 }
 
-void BusCore::Remove(const ListenerCore& listener, NameFn name) {
+void BusCore::RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0,
+                          uintptr_t method1, NameFn name) {
   if (ReadEventBusLoggingInline().removeListener) Platform::Log::Info(name() + ": Removing listener");
+  ListenerCore listener;
+  listener.target = target;
+  listener.ops = ops;
+  listener.method.words[0] = method0;
+  listener.method.words[1] = method1;
   const Probe probe = Find(listener, HashOf(listener));
   if (!probe.found) return;
   Slot& slot = index_[probe.slot];

@@ -48,8 +48,17 @@ class BusCore {
   using NameFn = const std::string& (*)();
   using SummaryFn = std::string (*)(const void* event);
 
-  void Add(const ListenerCore& listener, NameFn name, void (*resetForTests)());
-  void Remove(const ListenerCore& listener, NameFn name);
+  // Inline, handing on the listener member by member: a listener built just before the
+  // call then reaches the list from registers instead of being read back wider than it
+  // was written (which waits for the writes to drain).
+  void Add(const ListenerCore& listener, NameFn name, void (*resetForTests)()) {
+    Append(listener.invoke, listener.target, listener.handle, listener.ops,
+           listener.method.words[0], listener.method.words[1], name, resetForTests);
+  }
+  void Remove(const ListenerCore& listener, NameFn name) {
+    RemoveFirst(listener.target, listener.ops, listener.method.words[0], listener.method.words[1],
+                name);
+  }
   // Inline: an emission to a few listeners costs little more than the calls themselves.
   void Emit(Platform::Object* sender, const void* event, NameFn name, SummaryFn summary);
   int32_t Count() const { return live_; }
@@ -75,6 +84,10 @@ class BusCore {
     bool found;
   };
 
+  void Append(InvokeFn invoke, void* target, Platform::ObjectHandle handle, const ListenerOps* ops,
+              uintptr_t method0, uintptr_t method1, NameFn name, void (*resetForTests)());
+  void RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0, uintptr_t method1,
+                   NameFn name);
   Probe Find(const ListenerCore& listener, uint32_t hash) const;
   // Lists the entry at position in the index.
   void Link(int32_t position);
