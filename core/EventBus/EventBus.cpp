@@ -92,18 +92,17 @@ void BusCore::Tidy() noexcept {
   Reindex(index_.size());
 }
 
-void BusCore::Append(InvokeFn invoke, void* target, Platform::ObjectHandle handle,
-                     const ListenerOps* ops, uintptr_t method0, uintptr_t method1, NameFn name,
-                     void (*resetForTests)()) {
-  if (ReadEventBusLoggingInline().addListener) Platform::Log::Info(name() + ": Adding listener");
+ListenerCore& BusCore::Append(InvokeFn invoke, void* target, const ListenerOps* ops,
+                              uintptr_t method0, uintptr_t method1) {
+  if (ReadEventBusLoggingInline().addListener) Platform::Log::Info(name_() + ": Adding listener");
   if (!resetListed_) {
-    EventBusResets::Add(resetForTests);
+    EventBusResets::Add(resetForTests_);
     resetListed_ = true;
   }
+  const size_t position = entries_.size();
   ListenerCore& listener = entries_.emplace_back().listener;
   listener.invoke = invoke;
   listener.target = target;
-  listener.handle = handle;
   listener.ops = ops;
   listener.method.words[0] = method0;
   listener.method.words[1] = method1;
@@ -111,12 +110,14 @@ void BusCore::Append(InvokeFn invoke, void* target, Platform::ObjectHandle handl
   if (static_cast<size_t>(keys_ + 1) * 2 > index_.size())
     Reindex(std::max<size_t>(16, index_.size() * 2));
   else
-    Link(static_cast<int32_t>(entries_.size() - 1));
+    Link(static_cast<int32_t>(position));
+  return entries_[position].listener;
 }
 
 void BusCore::RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0,
-                          uintptr_t method1, NameFn name) {
-  if (ReadEventBusLoggingInline().removeListener) Platform::Log::Info(name() + ": Removing listener");
+                          uintptr_t method1) {
+  if (ReadEventBusLoggingInline().removeListener)
+    Platform::Log::Info(name_() + ": Removing listener");
   ListenerCore listener;
   listener.target = target;
   listener.ops = ops;
@@ -155,14 +156,13 @@ void BusCore::Clear() {
   keys_ = 0;
 }
 
-void BusCore::LogEmission(const void* event, NameFn name, SummaryFn summary,
-                          bool arguments) const {
-  std::string text = name();
+void BusCore::LogEmission(const void* event, bool arguments) const {
+  std::string text = name_();
   text += ": Emitting to ";
   text += Utility::NumberText::Integer(static_cast<int64_t>(live_));
   text += " listeners\n";
   if (arguments) {
-    text += summary(event);
+    text += summary_(event);
     text += '\n';
   }
   Platform::Log::Info(text);

@@ -51,16 +51,19 @@ class BusCore {
   // Inline, handing on the listener member by member: a listener built just before the
   // call then reaches the list from registers instead of being read back wider than it
   // was written (which waits for the writes to drain).
-  void Add(const ListenerCore& listener, NameFn name, void (*resetForTests)()) {
-    Append(listener.invoke, listener.target, listener.handle, listener.ops,
-           listener.method.words[0], listener.method.words[1], name, resetForTests);
+  BusCore(NameFn name, void (*resetForTests)(), SummaryFn summary)
+      : name_(name), resetForTests_(resetForTests), summary_(summary) {}
+
+  void Add(const ListenerCore& listener) {
+    Append(listener.invoke, listener.target, listener.ops, listener.method.words[0],
+           listener.method.words[1])
+        .handle = listener.handle;
   }
-  void Remove(const ListenerCore& listener, NameFn name) {
-    RemoveFirst(listener.target, listener.ops, listener.method.words[0], listener.method.words[1],
-                name);
+  void Remove(const ListenerCore& listener) {
+    RemoveFirst(listener.target, listener.ops, listener.method.words[0], listener.method.words[1]);
   }
   // Inline: an emission to a few listeners costs little more than the calls themselves.
-  void Emit(Platform::Object* sender, const void* event, NameFn name, SummaryFn summary);
+  void Emit(Platform::Object* sender, const void* event);
   int32_t Count() const { return live_; }
   void Clear();
 
@@ -84,10 +87,11 @@ class BusCore {
     bool found;
   };
 
-  void Append(InvokeFn invoke, void* target, Platform::ObjectHandle handle, const ListenerOps* ops,
-              uintptr_t method0, uintptr_t method1, NameFn name, void (*resetForTests)());
-  void RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0, uintptr_t method1,
-                   NameFn name);
+  // Adds an entry for the listener and returns it for the caller to set the target's
+  // handle (few enough arguments to go in registers).
+  ListenerCore& Append(InvokeFn invoke, void* target, const ListenerOps* ops, uintptr_t method0,
+                       uintptr_t method1);
+  void RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0, uintptr_t method1);
   Probe Find(const ListenerCore& listener, uint32_t hash) const;
   // Lists the entry at position in the index.
   void Link(int32_t position);
@@ -98,9 +102,12 @@ class BusCore {
   void Tidy() noexcept;
 
   // The cold parts of Emit, out of its way.
-  void LogEmission(const void* event, NameFn name, SummaryFn summary, bool arguments) const;
+  void LogEmission(const void* event, bool arguments) const;
   static void LogFailure();
 
+  NameFn name_;
+  void (*resetForTests_)();
+  SummaryFn summary_;
   std::vector<Entry> entries_;
   std::vector<Slot> index_;  // open addressing; a power of two long, at most half full
   int32_t live_ = 0;
@@ -110,11 +117,10 @@ class BusCore {
   bool resetListed_ = false;
 };
 
-inline void BusCore::Emit(Platform::Object* sender, const void* event, NameFn name,
-                          SummaryFn summary) {
+inline void BusCore::Emit(Platform::Object* sender, const void* event) {
   const EventBusLogging logging = ReadEventBusLoggingInline();
   if (logging.emit) [[unlikely]]
-    LogEmission(event, name, summary, logging.arguments);
+    LogEmission(event, logging.arguments);
   const bool nested = walking_;
   walking_ = true;
   struct EndWalk {
@@ -164,13 +170,11 @@ class EventBus {
   // address and method until RemoveListener: a component adds in OnEnable and removes in
   // OnDisable; a destroyed engine object's listener is skipped, any other target must remove
   // its listeners before it is freed.
-  static void AddListener(const EventListener<TEvent>& listener) {
-    core_.Add(listener.core(), &TypeName, &ResetForTests);
-  }
+  static void AddListener(const EventListener<TEvent>& listener) { core_.Add(listener.core()); }
 
   // Removes the first equal entry from index 0 on, if any.
   static void RemoveListener(const EventListener<TEvent>& listener) {
-    core_.Remove(listener.core(), &TypeName);
+    core_.Remove(listener.core());
   }
 
   // The same with the method named at compile time, which makes each call one call less:
@@ -188,9 +192,7 @@ class EventBus {
   // Calls the listeners newest first with the unchanged sender (which may be null) and
   // event. A listener's exception is logged as an error with its message alone, and the
   // walk goes on; nothing is rethrown.
-  static void Emit(Platform::Object* sender, const TEvent& e) {
-    core_.Emit(sender, &e, &TypeName, &Summary);
-  }
+  static void Emit(Platform::Object* sender, const TEvent& e) { core_.Emit(sender, &e); }
 
   static int32_t GetListenerCount() { return core_.Count(); }
 
@@ -202,7 +204,7 @@ class EventBus {
     return Utility::ObjectSummary::Of(*static_cast<const TEvent*>(e));
   }
 
-  static inline detail::BusCore core_;
+  static inline detail::BusCore core_{&TypeName, &ResetForTests, &Summary};
 };
 
 }  // namespace Talvo::Hestor::Common::EventBus
