@@ -136,11 +136,15 @@ void BusCore::RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method
   entry.removed = true;
   --live_;
   ++holes_;
-  if (!walking_) Tidy();
+  if (walk_ == 0)
+    Tidy();
+  else if (holes_ > live_)
+    walk_ |= kTidyAfterWalk;
 }
 
 void BusCore::Clear() {
-  if (walking_) {
+  if (walk_ != 0) {
+    walk_ |= kTidyAfterWalk;
     // A running walk goes on over holes; the end of the walk drops them.
     for (Entry& entry : entries_) {
       entry.listener.invoke = &InvokeNothing;

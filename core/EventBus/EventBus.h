@@ -113,7 +113,9 @@ class BusCore {
   int32_t live_ = 0;
   int32_t holes_ = 0;
   int32_t keys_ = 0;
-  bool walking_ = false;
+  // kWalking while an emission runs, with kTidyAfterWalk once holes are to be closed at its end.
+  static constexpr uint8_t kWalking = 1, kTidyAfterWalk = 2;
+  uint8_t walk_ = 0;
   bool resetListed_ = false;
 };
 
@@ -121,17 +123,17 @@ inline void BusCore::Emit(Platform::Object* sender, const void* event) {
   const EventBusLogging logging = ReadEventBusLoggingInline();
   if (logging.emit) [[unlikely]]
     LogEmission(event, logging.arguments);
-  const bool nested = walking_;
-  walking_ = true;
+  const bool nested = walk_ != 0;
+  if (!nested) walk_ = kWalking;
   struct EndWalk {
     BusCore& bus;
     bool nested;
     ~EndWalk() {
-      if (!nested) {
-        bus.walking_ = false;
-        if (bus.holes_ > bus.live_) [[unlikely]]
-          bus.Tidy();
-      }
+      if (nested) return;
+      const bool tidy = bus.walk_ & kTidyAfterWalk;
+      bus.walk_ = 0;
+      if (tidy) [[unlikely]]
+        bus.Tidy();
     }
   } endWalk{*this, nested};
   // The list does not shrink while a walk runs (removals and resets leave holes), so the

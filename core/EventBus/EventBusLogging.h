@@ -27,9 +27,13 @@ namespace detail {
 // named and that module's switches. Valid while the registration still holds that handle
 // and the handle's slot is still of that generation (the object table only grows, so the
 // slot is there).
+//
+// Before the first read it names a registration that is always empty and a handle no
+// object ever has (slot 0 stays unused), so the check fails without a test of its own.
+inline constinit const Platform::Ref<EventBusConfigModule> gNoEventBusConfig;
 struct EventBusConfigView {
-  const Platform::Ref<EventBusConfigModule>* registration = nullptr;
-  Platform::ObjectHandle module;
+  const Platform::Ref<EventBusConfigModule>* registration = &gNoEventBusConfig;
+  Platform::ObjectHandle module{0, 1};
   const EventBusLogging* switches = nullptr;
 };
 inline constinit EventBusConfigView gEventBusConfigView;
@@ -40,7 +44,7 @@ inline constinit EventBusConfigView gEventBusConfigView;
 // its exception).
 inline EventBusLogging ReadEventBusLoggingInline() {
   const detail::EventBusConfigView& view = detail::gEventBusConfigView;
-  if (view.registration && view.registration->handle() == view.module &&
+  if (view.registration->handle() == view.module &&
       Platform::detail::gObjectSlots.data[view.module.index].generation == view.module.generation)
       [[likely]]
     return *view.switches;
