@@ -381,6 +381,7 @@ TEST_F(EventBusTest, AListenerWhoseComponentWasDestroyedIsNeverCalled) {
   auto& gone = Platform::SceneObject::Create("gone").AddComponent<Subscriber>();
   Bus::AddListener({&kept, &Subscriber::OnLevelStart});
   Bus::AddListener({&gone, &Subscriber::OnLevelStart});
+  Bus::AddListener<&Subscriber::OnLevelStart>(&gone);
   Platform::Destroy(gone.sceneObject());
   Frame();  // its memory is released at the end of the frame
   Bus::Emit(nullptr, LevelStartEvent(0, 0));
