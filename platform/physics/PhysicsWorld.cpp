@@ -327,6 +327,7 @@ void PhysicsWorld::Simulate() {
   if (stepping_) return;  // asked from a notification handler: the current step goes on
   stepping_ = true;
   Sync();
+  tree_.Optimize();  // after a batch of inserts and removals, built again from the top
   events_.clear();
   UpdatePairs();
   // Handlers may enable, disable or destroy colliders; each event checks that both of
@@ -492,6 +493,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   const Vector3 dir = direction / length;
   // Poses may have changed since the last step; a query sees the scene as it is now.
   Sync();
+  tree_.Optimize();
   // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
   // the distance is): only entries whose bounds meet it are tested further.
   Vector3 sweepMin, sweepMax;
@@ -523,12 +525,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     best = RaycastHit{origin + dir * hit->distance, hit->normal, hit->distance, e.collider};
     bestEntry = k;
   };
-  float reach = maxDistance;
+  // The long ones first (floors, walls): a hit on one shortens the walk of the tree.
+  for (uint32_t k : loose_) test(k);
+  float reach = best ? best->distance : maxDistance;
   tree_.Ray(origin, dir, inv, reach, [&](uint32_t k) {
     test(k);
     if (best) reach = best->distance;
   });
-  for (uint32_t k : loose_) test(k);
   return best;
 }
 
