@@ -172,8 +172,11 @@ void BusCore::LogEmission(const void* event, bool arguments) const {
   Platform::Log::Info(text);
 }
 
-void BusCore::LogFailure() {
-  Platform::Log::Error(Platform::ExceptionMessage(std::current_exception()));
+void BusCore::LogFailure() noexcept {
+  try {
+    Platform::Log::Error(Platform::ExceptionMessage(std::current_exception()));
+  } catch (...) {
+  }
 }
 
 }  // namespace Talvo::Hestor::Common::EventBus::detail

@@ -103,7 +103,8 @@ class BusCore {
 
   // The cold parts of Emit, out of its way.
   void LogEmission(const void* event, bool arguments) const;
-  static void LogFailure();
+  // Never throws: a failure to log the failure is dropped, so the walk goes on.
+  static void LogFailure() noexcept;
 
   NameFn name_;
   void (*resetForTests_)();
@@ -123,19 +124,8 @@ inline void BusCore::Emit(Platform::Object* sender, const void* event) {
   const EventBusLogging logging = ReadEventBusLoggingInline();
   if (logging.emit) [[unlikely]]
     LogEmission(event, logging.arguments);
-  const bool nested = walk_ != 0;
-  if (!nested) walk_ = kWalking;
-  struct EndWalk {
-    BusCore& bus;
-    bool nested;
-    ~EndWalk() {
-      if (nested) return;
-      const bool tidy = bus.walk_ & kTidyAfterWalk;
-      bus.walk_ = 0;
-      if (tidy) [[unlikely]]
-        bus.Tidy();
-    }
-  } endWalk{*this, nested};
+  const bool outermost = walk_ == 0;
+  if (outermost) walk_ = kWalking;
   // The list does not shrink while a walk runs (removals and resets leave holes), so the
   // index stays inside it.
   for (ptrdiff_t index = static_cast<ptrdiff_t>(entries_.size()) - 1; index >= 0; --index) {
@@ -147,6 +137,13 @@ inline void BusCore::Emit(Platform::Object* sender, const void* event) {
     } catch (...) {
       LogFailure();
     }
+  }
+  // Nothing above throws out of the loop, so this is reached on every way out.
+  if (outermost) {
+    const bool tidy = walk_ & kTidyAfterWalk;
+    walk_ = 0;
+    if (tidy) [[unlikely]]
+      Tidy();
   }
 }
 
