@@ -7,7 +7,8 @@
 //     EventBus::EventSubscription<GatePassedEvent, &ScoreBoard::OnGatePassed> gatePassed_{this};
 //   };
 //
-// The method named in the type is called directly; `EventSubscription<GatePassedEvent>
+// The method named in the type (declared above the member, since the type names it) is
+// called directly; `EventSubscription<GatePassedEvent>
 // gatePassed_{this, &ScoreBoard::OnGatePassed}` does the same through a member pointer, at
 // the cost of one more indirect call per emission.
 //
