@@ -1,9 +1,10 @@
-// How the cost per object grows with the size of a level, at 1k, 8k, 20k and 32k objects:
+// How the cost per object grows with the size of a level, at 1k, 2k, 8k, 20k and 32k objects:
 //   destroy/roots/N     destroy every other one of N root objects (each with a collider
 //                       and an updating component) in one frame, per destroyed object
 //   destroy/children/N  the same for N children of one parent
 //   instantiate/N       Instantiate a tree of N such objects, per object
-// At the end it prints the per-object ratio of the largest size to the smallest.
+// At the end it prints the per-object ratio of each size to the smallest and, for destroy,
+// of the largest to 2k (below 2k a teardown's memory still fits the caches).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr int kSizes[] = {1000, 8000, 20000, 32000};
+constexpr int kSizes[] = {1000, 2000, 8000, 20000, 32000};
 
 class Ticker : public Component {
  public:
@@ -121,10 +122,13 @@ int main(int argc, char** argv) {
     std::printf("per object, largest / smallest size (1.00x: flat)\n");
     for (const char* what : {"destroy/roots", "destroy/children", "instantiate"}) {
       const double small = time(Name(what, 1000)) / 1000;
-      for (int n : {8000, 20000, 32000})
+      for (int n : {2000, 8000, 20000, 32000})
         Bench::PrintRatio(std::string(what) + " " + std::to_string(n) + " / 1000",
                           time(Name(what, n)) / n, small);
     }
+    for (const char* what : {"destroy/roots", "destroy/children"})
+      Bench::PrintRatio(std::string(what) + " 32000 / 2000", time(Name(what, 32000)) / 32000,
+                        time(Name(what, 2000)) / 2000);
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
