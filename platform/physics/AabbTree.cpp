@@ -53,6 +53,74 @@ int32_t AabbTree::Insert(const Vector3& min, const Vector3& max, uint32_t item) 
 void AabbTree::Remove(int32_t leaf) {
   RemoveLeaf(leaf);
   Free(leaf);
+  if (root_ == kNone) {
+    // Empty: the next leaves are laid out afresh, in the order they come.
+    nodes_.clear();
+    free_ = kNone;
+  }
+}
+
+void AabbTree::InsertMany(const std::vector<NewLeaf>& leaves, std::vector<int32_t>& nodes) {
+  nodes.clear();
+  if (leaves.empty()) return;
+  std::vector<Centre> centres;
+  centres.reserve(leaves.size());
+  // The new nodes at the end, side by side, whatever the free list holds.
+  const int32_t reserved = free_;
+  free_ = kNone;
+  nodes_.reserve(nodes_.size() + 2 * leaves.size());
+  for (const NewLeaf& l : leaves) {
+    const int32_t leaf = Allocate();
+    Node& n = nodes_[static_cast<size_t>(leaf)];
+    n.min = l.min;
+    n.max = l.max;
+    n.item = l.item;
+    nodes.push_back(leaf);
+    centres.push_back({(l.min + l.max) * 0.5f, leaf});
+  }
+  const int32_t sub = Build(centres.data(), centres.data() + centres.size());
+  free_ = reserved;
+  if (root_ == kNone) {
+    root_ = sub;
+    nodes_[static_cast<size_t>(sub)].parent = kNone;
+  } else {
+    InsertLeaf(sub);
+  }
+}
+
+int32_t AabbTree::Build(Centre* first, Centre* last) {
+  if (last - first == 1) return first->node;
+  Vector3 lo = first->at, hi = first->at;
+  for (const Centre* c = first + 1; c != last; ++c) {
+    lo = glm::min(lo, c->at);
+    hi = glm::max(hi, c->at);
+  }
+  const Vector3 side = hi - lo;
+  const int axis = side.x >= side.y && side.x >= side.z ? 0 : (side.y >= side.z ? 1 : 2);
+  Centre* mid = first + (last - first) / 2;
+  std::nth_element(first, mid, last,
+                   [axis](const Centre& a, const Centre& b) { return a.at[axis] < b.at[axis]; });
+  const int32_t left = Build(first, mid);
+  const int32_t right = Build(mid, last);
+  const int32_t parent = Allocate();
+  Node& p = nodes_[static_cast<size_t>(parent)];
+  Node& a = nodes_[static_cast<size_t>(left)];
+  Node& b = nodes_[static_cast<size_t>(right)];
+  p.child1 = left;
+  p.child2 = right;
+  p.min = glm::min(a.min, b.min);
+  p.max = glm::max(a.max, b.max);
+  p.height = 1 + std::max(a.height, b.height);
+  a.parent = parent;
+  b.parent = parent;
+  return parent;
+}
+
+void AabbTree::RemoveMany(const std::vector<int32_t>& leaves) {
+  // One by one, each refit stopping where the bounds stay: cheaper than refitting the
+  // union of their paths in order of height. Done together, the edits find the nodes
+  // they touch still in the caches.
+  for (int32_t leaf : leaves) Remove(leaf);
 }
 
 void AabbTree::Move(int32_t leaf, const Vector3& min, const Vector3& max) {

@@ -30,6 +30,17 @@ class AabbTree {
   // Adds a leaf with these bounds; returns its node.
   int32_t Insert(const Vector3& min, const Vector3& max, uint32_t item);
   void Remove(int32_t leaf);
+  // Many edits at once. InsertMany builds the new leaves into a subtree of their own (split
+  // at the median of their centres along the longest side) that joins the tree as one
+  // insertion, and writes each leaf's node to `nodes` (in the order given). RemoveMany
+  // takes the leaves out one after the other.
+  struct NewLeaf {
+    Vector3 min;
+    Vector3 max;
+    uint32_t item;
+  };
+  void InsertMany(const std::vector<NewLeaf>& leaves, std::vector<int32_t>& nodes);
+  void RemoveMany(const std::vector<int32_t>& leaves);
   // Gives a leaf new bounds (it moves in the tree).
   void Move(int32_t leaf, const Vector3& min, const Vector3& max);
   void SetItem(int32_t leaf, uint32_t item) { nodes_[static_cast<size_t>(leaf)].item = item; }
@@ -58,6 +69,12 @@ class AabbTree {
   // Recomputes bounds and heights from `index` up, with rotations when asked.
   void Refit(int32_t index, bool rotate);
   int32_t Balance(int32_t index);
+  // Builds nodes[first, last) (leaves) into a subtree; returns its root.
+  struct Centre {
+    Vector3 at;
+    int32_t node;
+  };
+  int32_t Build(Centre* first, Centre* last);
   // Where the ray enters the box within [0, reach] (widened), or a negative value.
   static float Enter(const Node& n, const Vector3& origin, const Vector3& direction,
                      const Vector3& inverse, float reach);
