@@ -76,6 +76,7 @@ void Runtime::Tick(double unscaledSeconds) {
   scenes_.ApplyPendingCloses();
   CompactUpdateList();
   graveyard_.clear();
+  Object::TidyFreeSlots();
   if (Application::quitRequested()) Quit();
 }
 
