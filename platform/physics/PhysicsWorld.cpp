@@ -294,26 +294,17 @@ void PhysicsWorld::SettleTree() {
     dropped_.clear();
   }
   if (fresh_.empty()) return;
-  // A few go in one by one, where each fits best; many as a subtree of their own.
-  constexpr size_t kBulk = 16;
-  if (fresh_.size() < kBulk) {
-    for (uint32_t index : fresh_) {
-      Entry& e = entries_[index];
-      e.fresh = -1;
-      e.leaf = tree_.Insert(e.volume.aabbMin, e.volume.aabbMax, index);
-    }
-  } else {
-    newLeaves_.clear();
-    for (uint32_t index : fresh_) {
-      const Entry& e = entries_[index];
-      newLeaves_.push_back({e.volume.aabbMin, e.volume.aabbMax, index});
-    }
-    tree_.InsertMany(newLeaves_, newNodes_);
-    for (size_t i = 0; i < fresh_.size(); ++i) {
-      Entry& e = entries_[fresh_[i]];
-      e.fresh = -1;
-      e.leaf = newNodes_[i];
-    }
+  // Many at once lead to a rebuild of the tree, a few go in one by one (AabbTree decides).
+  newLeaves_.clear();
+  for (uint32_t index : fresh_) {
+    const Entry& e = entries_[index];
+    newLeaves_.push_back({e.volume.aabbMin, e.volume.aabbMax, index});
+  }
+  tree_.InsertMany(newLeaves_, newNodes_);
+  for (size_t i = 0; i < fresh_.size(); ++i) {
+    Entry& e = entries_[fresh_[i]];
+    e.fresh = -1;
+    e.leaf = newNodes_[i];
   }
   fresh_.clear();
 }
@@ -378,6 +369,7 @@ void PhysicsWorld::Simulate() {
   stepping_ = true;
   Sync();
   SettleTree();
+  tree_.Optimize();  // after a batch of inserts and removals, built again from the top
   events_.clear();
   UpdatePairs();
   // Handlers may enable, disable or destroy colliders; each event checks that both of
@@ -544,6 +536,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   // Poses may have changed since the last step; a query sees the scene as it is now.
   Sync();
   SettleTree();
+  tree_.Optimize();
   // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
   // the distance is): only entries whose bounds meet it are tested further.
   Vector3 sweepMin, sweepMax;
@@ -575,12 +568,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     best = RaycastHit{origin + dir * hit->distance, hit->normal, hit->distance, e.collider};
     bestEntry = k;
   };
-  float reach = maxDistance;
+  // The long ones first (floors, walls): a hit on one shortens the walk of the tree.
+  for (uint32_t k : loose_) test(k);
+  float reach = best ? best->distance : maxDistance;
   tree_.Ray(origin, dir, inv, reach, [&](uint32_t k) {
     test(k);
     if (best) reach = best->distance;
   });
-  for (uint32_t k : loose_) test(k);
   return best;
 }
 
