@@ -271,8 +271,8 @@ int BinOf(float centre, float low, float scale) {
 }
 
 // Orders items[begin, end) into two runs and returns where the second begins: the split
-// of the centres into bins (on each axis) whose two sides' areas times their counts sum
-// least; halves by position when the centres cannot be told apart.
+// of the centres into bins along their widest axis whose two sides' areas times their
+// counts sum least; halves by position when the centres cannot be told apart.
 uint32_t Split(std::vector<BuildItem>& items, uint32_t begin, uint32_t end) {
   Vector3 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
   for (uint32_t i = begin; i < end; ++i) {
@@ -280,10 +280,13 @@ uint32_t Split(std::vector<BuildItem>& items, uint32_t begin, uint32_t end) {
     high = glm::max(high, items[i].centre);
   }
   float bestCost = std::numeric_limits<float>::infinity();
-  int bestAxis = -1, bestBin = -1;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float extent = high[axis] - low[axis];
-    if (!(extent > 0) || !std::isfinite(extent)) continue;
+  int bestBin = -1;
+  // The axis the centres spread most along (trying all three built trees no faster to
+  // walk, at nearly three times the cost).
+  const Vector3 spread = high - low;
+  const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+  const float extent = spread[axis];
+  if (extent > 0 && std::isfinite(extent)) {
     const float scale = static_cast<float>(kBins) / extent;
     Bin bins[kBins];
     for (uint32_t i = begin; i < end; ++i)
@@ -303,15 +306,14 @@ uint32_t Split(std::vector<BuildItem>& items, uint32_t begin, uint32_t end) {
                          Area(r.min, r.max) * static_cast<float>(r.count);
       if (cost < bestCost) {
         bestCost = cost;
-        bestAxis = axis;
         bestBin = b;
       }
     }
   }
-  if (bestAxis >= 0) {
-    const float scale = static_cast<float>(kBins) / (high[bestAxis] - low[bestAxis]);
+  if (bestBin >= 0) {
+    const float scale = static_cast<float>(kBins) / extent;
     const auto mid = std::partition(items.begin() + begin, items.begin() + end, [&](const BuildItem& it) {
-      return BinOf(it.centre[bestAxis], low[bestAxis], scale) <= bestBin;
+      return BinOf(it.centre[axis], low[axis], scale) <= bestBin;
     });
     const auto at = static_cast<uint32_t>(mid - items.begin());
     if (at > begin && at < end) return at;
