@@ -116,6 +116,37 @@ TEST_F(EventBusTest, TheTwoListenerFormsAreEqualAndRemoveEachOther) {
   EXPECT_TRUE(Emit().empty());
 }
 
+// A method declared in a second base class (its subobject does not start where the
+// target does), and a const one: both forms call the right object and are equal.
+TEST_F(EventBusTest, BaseClassAndConstMethodsInBothForms) {
+  struct Padding {
+    int64_t unused = 0;
+  };
+  struct Counter {
+    int calls = 0;
+    void On(Object*, const LevelStartEvent&) { ++calls; }
+  };
+  struct Target : Padding, Counter {
+    mutable int constCalls = 0;
+    void OnConst(Object*, const LevelStartEvent&) const { ++constCalls; }
+  } target;
+  using Listener = EventListener<LevelStartEvent>;
+  EXPECT_TRUE((Listener::Of<&Counter::On>(&target) == Listener{&target, &Counter::On}));
+  EXPECT_TRUE((Listener::Of<&Target::OnConst>(&target) == Listener{&target, &Target::OnConst}));
+  EXPECT_FALSE((Listener::Of<&Counter::On>(&target) == Listener{&target, &Target::OnConst}));
+
+  Bus::AddListener<&Counter::On>(&target);
+  Bus::AddListener({&target, &Counter::On});
+  Bus::AddListener<&Target::OnConst>(&target);
+  Emit();
+  EXPECT_EQ(target.calls, 2);
+  EXPECT_EQ(target.constCalls, 1);
+  Bus::RemoveListener({&target, &Counter::On});
+  Bus::RemoveListener<&Counter::On>(&target);
+  Bus::RemoveListener({&target, &Target::OnConst});
+  EXPECT_EQ(Bus::GetListenerCount(), 0);
+}
+
 // Removal finds the first equal entry through an index and leaves holes that are closed
 // later: checked against a plain list after every step of a long mixed sequence.
 TEST_F(EventBusTest, ManyAddsAndRemovalsKeepTheOrderOfAPlainList) {
