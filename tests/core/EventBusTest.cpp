@@ -20,6 +20,7 @@
 #include "core/ModuleManagement/ModuleResets.h"
 #include "core/SplashScreen/Events/SplashScreenLifetimeEvent.h"
 #include "core/Utility/Extensions.h"
+#include "platform/app/Log.h"
 #include "tests/support/EngineFixture.h"
 
 using Platform::LogLevel;
@@ -282,6 +283,20 @@ TEST_F(EventBusTest, AThrowingListenerIsLoggedByItsMessageAndTheWalkGoesOn) {
   b.action = [] { throw std::runtime_error("boom"); };
   EXPECT_NO_THROW(EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "A"})));
   EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{"boom"});
+}
+
+TEST_F(EventBusTest, ALogThatFailsOnAListenersErrorDoesNotStopTheWalk) {
+  struct FailingSink final : Platform::LogSink {
+    void Write(LogLevel level, std::string_view) override {
+      if (level == LogLevel::Error) throw std::runtime_error("disk full");
+    }
+  };
+  auto sink = std::make_shared<FailingSink>();
+  Platform::Log::AddSink(sink);
+  Add({&a, &b, &c});
+  b.action = [] { throw std::runtime_error("boom"); };
+  EXPECT_NO_THROW(EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "A"})));
+  Platform::Log::RemoveSink(sink.get());
 }
 
 TEST_F(EventBusTest, LogSwitchesAndTheirExactTexts) {
