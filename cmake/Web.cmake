@@ -4,7 +4,7 @@
 # libraries find them exactly as on the desktop.
 set(VR_WEB_DEPS ${CMAKE_BINARY_DIR}/web-deps/include)
 file(MAKE_DIRECTORY ${VR_WEB_DEPS})
-foreach(dir glm nlohmann fmt stb)
+foreach(dir glm nlohmann stb)
   if(NOT EXISTS /usr/include/${dir})
     message(FATAL_ERROR "The web build needs /usr/include/${dir} (run scripts/web, which installs it)")
   endif()
@@ -15,9 +15,6 @@ endforeach()
 set(GLM_INCLUDE_DIR ${VR_WEB_DEPS} CACHE PATH "glm for the web build" FORCE)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${VR_WEB_DEPS})
-add_library(fmt::fmt-header-only INTERFACE IMPORTED GLOBAL)
-target_include_directories(fmt::fmt-header-only SYSTEM INTERFACE ${VR_WEB_DEPS})
-target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1)
 include_directories(SYSTEM ${VR_WEB_DEPS})
 
 # Exceptions are part of the engine's error handling (hooks, loaders, the framework's

@@ -1,6 +1,10 @@
 // Physics benchmarks at 2k, 8k and 32k colliders, each beside Bullet's collision world
 // (btCollisionWorld over btDbvtBroadphase) holding the same scene when Bullet is found:
-//   ray/<who>/N    a downward ray cast on a track-like scene of N colliders
+//   ray/<who>/N    a downward ray cast on a track-like scene of N colliders, the casts
+//                  stepping along the whole track
+//   near/<who>/N   the same casts over the track's first 200 units only (as a game casts
+//                  around its player): the colliders under the casts are the same at
+//                  every N, only the level around them grows
 //   pairs/<who>/N  one step of N static boxes and 200 moving triggers (the pair phase)
 //   step/<who>/N   one whole step of the track-like scene with 200 moving bodies
 // At the end it prints ours ÷ Bullet per row, and the growth of ours from 2k to 32k.
@@ -163,9 +167,10 @@ const SceneLayout& CachedField(int count) {
   return *layouts[slot];
 }
 
-void OursRay(benchmark::State& state, int count) {
+// The casts step along [0, span) of the track, or all of it when span is 0.
+void OursRay(benchmark::State& state, int count, float span) {
   Ours scene(CachedTrack(count));
-  const float length = scene.layout.length;
+  const float length = span > 0 ? span : scene.layout.length;
   float z = 0;
   int hits = 0;
   for (auto _ : state) {
@@ -264,9 +269,9 @@ struct BulletScene {
   }
 };
 
-void BulletRay(benchmark::State& state, int count) {
+void BulletRay(benchmark::State& state, int count, float span) {
   BulletScene scene(CachedTrack(count));
-  const float length = scene.layout.length;
+  const float length = span > 0 ? span : scene.layout.length;
   float z = 0;
   int hits = 0;
   for (auto _ : state) {
@@ -304,10 +309,18 @@ std::string Name(const char* what, const char* who, int count) {
 void Register() {
   for (int n : kSizes) {
     benchmark::RegisterBenchmark(Name("ray", "ours", n).c_str(),
-                                 [n](benchmark::State& s) { OursRay(s, n); });
+                                 [n](benchmark::State& s) { OursRay(s, n, 0); });
 #if VR_BENCH_BULLET
     benchmark::RegisterBenchmark(Name("ray", "bullet", n).c_str(),
-                                 [n](benchmark::State& s) { BulletRay(s, n); });
+                                 [n](benchmark::State& s) { BulletRay(s, n, 0); });
+#endif
+  }
+  for (int n : kSizes) {
+    benchmark::RegisterBenchmark(Name("near", "ours", n).c_str(),
+                                 [n](benchmark::State& s) { OursRay(s, n, 200); });
+#if VR_BENCH_BULLET
+    benchmark::RegisterBenchmark(Name("near", "bullet", n).c_str(),
+                                 [n](benchmark::State& s) { BulletRay(s, n, 200); });
 #endif
   }
   for (int n : kSizes) {
@@ -339,12 +352,12 @@ int main(int argc, char** argv) {
   Register();
   Bench::RatioReporter reporter([](const auto& time) {
     std::printf("ours / Bullet (time per operation; below 1 is faster than Bullet)\n");
-    for (const char* what : {"ray", "pairs", "step"})
+    for (const char* what : {"ray", "near", "pairs", "step"})
       for (int n : kSizes)
         Bench::PrintRatio(Name(what, "ours", n), time(Name(what, "ours", n)),
                           time(Name(what, "bullet", n)));
     std::printf("growth of ours, 32k / 2k per operation\n");
-    for (const char* what : {"ray", "pairs", "step"})
+    for (const char* what : {"ray", "near", "pairs", "step"})
       Bench::PrintRatio(std::string(what) + "/ours 32000 / 2000", time(Name(what, "ours", 32000)),
                         time(Name(what, "ours", 2000)));
   });

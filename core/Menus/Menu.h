@@ -79,9 +79,11 @@ class Menu : public Menu<void> {
   void OnClose() override { CloseEvent.Invoke(Platform::Ref<T>(static_cast<T*>(this))); }
 
   // A second instance of T removes itself at the end of the frame and does nothing else.
+  // An instance on its way out (its level unloaded in this frame) is not a live one: the
+  // new level's menu takes its place.
   void EngineOnCreate() override {
     T* self = static_cast<T*>(this);
-    if (T* existing = instance_.get(); existing && existing != self) {
+    if (T* existing = instance_.get(); existing && existing != self && !existing->isLeaving()) {
       Platform::Destroy(this);
       return;
     }

@@ -60,7 +60,8 @@ void MenuManager::CloseActive() {
 }
 
 void MenuManager::OnCreate() {
-  if (MenuManager* existing = instance_.get(); existing && existing != this) {
+  // As with menus, a manager leaving with its level is not the live one.
+  if (MenuManager* existing = instance_.get(); existing && existing != this && !existing->isLeaving()) {
     Platform::Destroy(this);
     return;
   }

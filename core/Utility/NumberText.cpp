@@ -2,10 +2,11 @@
 // neither the C locale nor the standard library's choice of notation shows through.
 #include "core/Utility/NumberText.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace Talvo::Hestor::Common::Utility {
@@ -25,7 +26,9 @@ const char* NonFinite(double value) {
   return value < 0 ? "-Infinity" : "Infinity";
 }
 
-// Digits of a text such as "-1.2345e+07", "0.001" or "123" (what fmt writes).
+// Digits of a text such as "-1.2345e+07", "0.001" or "123" (what printf writes; any other
+// character than a digit before the exponent is the decimal point, whatever the C locale
+// makes it).
 Decimal Parse(std::string_view text) {
   Decimal d;
   size_t i = 0;
@@ -35,7 +38,7 @@ Decimal Parse(std::string_view text) {
   }
   int pointAt = -1;
   for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-    if (text[i] == '.') {
+    if (text[i] < '0' || text[i] > '9') {
       pointAt = static_cast<int>(d.digits.size());
     } else {
       d.digits += text[i];
@@ -60,13 +63,62 @@ Decimal Parse(std::string_view text) {
   return d;
 }
 
+// printf's text of `value` with `precision` ("%.*e", "%.*f"): exact, correctly rounded.
+std::string Print(const char* format, int precision, double value) {
+  char buffer[400];  // "%.0f" of the largest double has 309 digits
+  const int n = std::snprintf(buffer, sizeof buffer, format, precision, value);
+  return std::string(buffer, n > 0 ? std::min(static_cast<size_t>(n), sizeof buffer - 1) : 0);
+}
+
+// printf's "%e" text with its last digit one higher (carrying): the next number of as
+// many digits away from zero.
+std::string NextUp(std::string text) {
+  size_t i = text.find_first_of("eE");
+  while (i-- > 0) {
+    char& c = text[i];
+    if (c < '0' || c > '9') {
+      if (c == '-') break;
+      continue;  // the decimal point
+    }
+    if (c != '9') {
+      ++c;
+      return text;
+    }
+    c = '0';
+  }
+  text.insert(i + 1, 1, '1');  // "9.99e+00" became "10.00e+00"
+  return text;
+}
+
+// The fewest significant digits that read back as `value`, and of those the nearest to
+// it. Up to `from` digits the interval of values that read back as a normal `value` is
+// narrower than the digits' spacing, so that a shorter text that reads back is the same
+// number as printf's rounding to `from` digits; past it, each precision is tried. A
+// subnormal value has fewer bits, so it tries every precision. Below a power of two the
+// interval is half as wide as above it, so there the nearest text may miss it while the
+// next one up is inside.
+template <typename T>
+Decimal ShortestDigits(T value, int from, int most, T (*read)(const char*, char**)) {
+  if (std::fpclassify(value) == FP_SUBNORMAL) from = 1;
+  int exponent = 0;
+  const bool powerOfTwo = std::frexp(value, &exponent) == (value < 0 ? -0.5 : 0.5);
+  for (int digits = from;; ++digits) {
+    const std::string text = Print("%.*e", digits - 1, static_cast<double>(value));
+    if (digits >= most || read(text.c_str(), nullptr) == value) return Parse(text);
+    if (powerOfTwo) {
+      const std::string up = NextUp(text);
+      if (read(up.c_str(), nullptr) == value) return Parse(up);
+    }
+  }
+}
+
 bool IsZero(const Decimal& d) {
   return d.digits.find_first_not_of('0') == std::string::npos;
 }
 
 // The value's 15 significant digits, the precision our rounding works on.
 Decimal Significant15(double value) {
-  return Parse(fmt::format("{:.14e}", value));
+  return Parse(Print("%.*e", 14, value));
 }
 
 // Keeps `decimals` digits after the point, rounding half away from zero.
@@ -177,12 +229,12 @@ std::string NumberText::Integer(int64_t value, int minDigits) {
 
 std::string NumberText::Float(float value) {
   if (!std::isfinite(value)) return NonFinite(value);
-  return Shortest(Parse(fmt::format("{}", value)));
+  return Shortest(ShortestDigits<float>(value, 6, 9, std::strtof));
 }
 
 std::string NumberText::Double(double value) {
   if (!std::isfinite(value)) return NonFinite(value);
-  return Shortest(Parse(fmt::format("{}", value)));
+  return Shortest(ShortestDigits<double>(value, 15, 17, std::strtod));
 }
 
 std::string NumberText::Fixed(double value, int decimals, bool groupSeparators) {
@@ -204,7 +256,7 @@ std::string NumberText::UpTo(double value, int maxDecimals) {
 std::string NumberText::WholeNumber(double integralValue, int minDigits) {
   if (!std::isfinite(integralValue)) return NonFinite(integralValue);
   // Every digit of an integral double, not only the first 15.
-  Decimal d = Parse(fmt::format("{:.0f}", integralValue));
+  Decimal d = Parse(Print("%.*f", 0, integralValue));
   std::string digits = IntegerPart(d, false);
   if (static_cast<int>(digits.size()) < minDigits)
     digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');

@@ -19,6 +19,24 @@ DirectoryAssetSource::DirectoryAssetSource(fs::path root) : root_(std::move(root
 
 bool DirectoryAssetSource::StaysInside(const std::string& path, std::string& found) const {
   std::error_code ec;
+  // The common case without resolving the whole path (slow where the file system is
+  // reached through calls out of the program, as in the browser): a plain relative path
+  // none of whose parts below the root is a link stays inside.
+  const fs::path relative(path);
+  bool plain = !relative.empty() && relative.is_relative();
+  for (const fs::path& part : relative)
+    plain = plain && part != "." && part != ".." && !part.empty();
+  if (plain) {
+    fs::path at = root_;
+    bool link = false;
+    for (const fs::path& part : relative) {
+      at /= part;
+      const fs::file_status status = fs::symlink_status(at, ec);
+      if (ec || !fs::exists(status)) break;  // nothing there, so nothing to follow below it
+      if ((link = fs::is_symlink(status))) break;
+    }
+    if (!link) return true;
+  }
   fs::path resolved = fs::weakly_canonical(root_ / path, ec);
   if (ec) return true;  // nothing there to follow; Read reports the missing file
   auto rel = resolved.lexically_relative(canonicalRoot_);
@@ -55,11 +73,12 @@ std::optional<std::string> DirectoryAssetSource::Read(const std::string& path,
   if (!StaysInside(path, found)) return std::nullopt;
   fs::path full = root_ / path;
   std::error_code ec;
-  if (!fs::exists(full, ec)) {
+  const fs::file_status status = fs::status(full, ec);
+  if (!fs::exists(status)) {
     found = "nothing there";
     return std::nullopt;
   }
-  if (!fs::is_regular_file(full, ec)) {
+  if (!fs::is_regular_file(status)) {
     found = "something that is not a file";
     return std::nullopt;
   }

@@ -183,6 +183,27 @@ TEST_F(MenuTest, DuplicatesRemoveThemselvesAndChangeNothing) {
   EXPECT_EQ(manager->ActiveMenu(), a);
 }
 
+// A level swap: the old level's menus are destroyed (at the end of the frame) and the new
+// level's come alive in the same frame. The new ones take over; they are not duplicates.
+TEST_F(MenuTest, ALevelSwappedInOneFrameHandsItsMenusToTheNewLevel) {
+  Build(true, 0);
+  SceneObject* oldUi = &manager->sceneObject();
+  Platform::Ref<MenuManager> oldManager = manager;
+  Platform::Ref<MenuA> oldA = a;
+  Platform::Destroy(oldUi);
+  Build(true, 1);
+  Frame();
+  EXPECT_FALSE(oldManager);
+  EXPECT_FALSE(oldA);
+  ASSERT_TRUE(Platform::IsAlive(manager));
+  EXPECT_EQ(MenuManager::Instance(), manager);
+  EXPECT_EQ(MenuA::Instance(), a);
+  EXPECT_EQ(manager->ActiveMenu(), b);
+  MenuA::Open();
+  EXPECT_EQ(manager->ActiveMenu(), a);
+  EXPECT_EQ(Active(), (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(MenuTest, MissingPiecesAreReportedInsteadOfFollowed) {
   MenuA::Open();
   EXPECT_TRUE(log->Contains(

@@ -84,6 +84,45 @@ TEST(NumberTexts, SignsTimersAndPlainValues) {
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
+// The shortest texts where they are hardest to find: subnormals (fewer digits read back),
+// powers of two (the values that read back reach twice as far above as below), the ends
+// of the range; and rounding that lands on a tie of the 15 significant digits.
+TEST(NumberTexts, ShortestAndRoundedTextsAtTheEdgesOfTheRange) {
+  struct Case {
+    std::string actual;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {NumberText::Double(0x0.0000000000001p-1022), "5E-324"},
+      {NumberText::Double(0x0.0000000000003p-1022), "1.5E-323"},
+      {NumberText::Double(0x1p-1022), "2.2250738585072014E-308"},
+      {NumberText::Double(0x1.fffffffffffffp+1023), "1.7976931348623157E+308"},
+      {NumberText::Double(0x1p-24), "5.960464477539063E-08"},
+      {NumberText::Double(0x1p+89), "6.189700196426902E+26"},
+      {NumberText::Double(0x1.52d02c7e14af6p+76), "1E+23"},
+      {NumberText::Double(0x1.999999999999ap-4), "0.1"},
+      {NumberText::Double(0x1.3333333333333p-2), "0.3"},
+      {NumberText::Double(0x1.5555555555555p-1), "0.6666666666666666"},
+      {NumberText::Double(0x1.b69b4ba630f35p+56), "1.2345678901234568E+17"},
+      {NumberText::Float(0x1.99999ap-4f), "0.1"},
+      {NumberText::Float(0x1.555556p-2f), "0.33333334"},
+      {NumberText::Float(0x1.fffffep+127f), "3.4028235E+38"},
+      {NumberText::Float(0x1p-126f), "1.1754944E-38"},
+      {NumberText::Float(0x1p-149f), "1E-45"},
+      {NumberText::Float(0x1p-96f), "1.2621775E-29"},
+      {NumberText::Float(0x1p+87f), "1.5474251E+26"},
+      {NumberText::Float(0x1p+24f), "16777216"},
+      {NumberText::WholeNumber(1e300),
+       "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375"
+       "0804478640437044438328838781769425232353604305756447921847867069828483872009265758037378302"
+       "3379478809005936895323497079994508111903896764088007465274278014249457925878882005684283811"
+       "5669472196386865459400540160"},
+      {NumberText::Fixed(1234567890123455.0, 0), "1234567890123460"},
+      {NumberText::Fixed(-0.0004, 3), "0.000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
 // A locale whose numbers read "1.234,5" must not reach the framework's texts.
 struct CommaDecimals : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }

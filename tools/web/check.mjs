@@ -3,12 +3,13 @@
 // game, and that the settings survive the page going to the background and a reload; then
 // as a 390x844 phone: the picture fills the page to its top and bottom rows, the page's
 // manifest names its icons, the service worker is registered, and with the network cut a
-// reload still reaches the tutorial screen.
+// reload still reaches the tutorial screen. Also: every sound the game made into an audio
+// buffer has the frames and rate of its WAV in assets/audio.
 // Prints "web: N passed, M failed" and exits 1 on any failure.
 //
 // usage: node tools/web/check.mjs BUILD_DIR [--screenshot OUT.png] [--chromium PATH]
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readdir, readFile } from "node:fs/promises";
 import { execFileSync } from "node:child_process";
 import { extname, join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
@@ -40,6 +41,23 @@ const server = createServer(async (req, res) => {
 await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
 const url = `http://127.0.0.1:${server.address().port}/`;
 
+// "frames@rate" of each WAV of the game's data, by file name.
+async function committedWavs() {
+  const folder = new URL("../../assets/audio/", import.meta.url);
+  const out = new Map();
+  for (const name of await readdir(folder)) {
+    if (!name.endsWith(".wav")) continue;
+    const b = await readFile(new URL(name, folder));
+    for (let at = 12; at + 8 <= b.length; at += 8 + b.readUInt32LE(at + 4)) {
+      if (b.toString("latin1", at, at + 4) === "data") {
+        out.set(name, `${b.readUInt32LE(at + 4) / 2 / b.readUInt16LE(22)}@${b.readUInt32LE(24)}`);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 const results = [];
 function check(name, ok, detail = "") {
   results.push({ name, ok });
@@ -70,10 +88,24 @@ try {
     return undefined;
   };
 
+  // Every audio buffer the game makes, by its length in seconds (the page's own names are
+  // minified away).
+  await page.evaluateOnNewDocument(() => {
+    const C = globalThis.AudioContext;
+    if (!C) return;
+    const make = C.prototype.createBuffer;
+    globalThis.checkBuffers = [];
+    C.prototype.createBuffer = function (channels, frames, rate) {
+      globalThis.checkBuffers.push(`${frames}@${rate}`);
+      return make.call(this, channels, frames, rate);
+    };
+  });
   await page.goto(url, { waitUntil: "load" });
   const first = await waitForLine(/First frame presented/, 60000);
-  const firstMs = await page.evaluate(() => performance.now());
-  check("first frame", !!first, first ? `${Math.round(firstMs)} ms after navigation start` : lines.slice(-5).join(" | "));
+  // The page notes the time the line was printed (index.html); the time the check saw it
+  // adds up to one poll and a round trip.
+  const [firstMs, seenMs] = await page.evaluate(() => [globalThis.Module && Module.firstFrameMs, performance.now()]);
+  check("first frame", !!first, first ? `${Math.round(firstMs ?? seenMs)} ms after navigation start (seen by the check at ${Math.round(seenMs)} ms)` : lines.slice(-5).join(" | "));
 
   // Let the splash hand over to the game, then tap and drag as a finger would.
   await waitForLine(/Level_0|LevelLoadCompletedEvent|Loading level|level 0/i, 15000);
@@ -108,6 +140,16 @@ try {
   check("the picture changed after a tap and a drag", Buffer.compare(before, after) !== 0);
   const started = await waitForLine(/LevelStartEvent|level start/i, 5000);
   check("a level started", !!started, started ?? "no level-start line in the page's log");
+  // The music starts with the first touch: it and every sound played so far (made from
+  // their recipes in the web build's data) must have the samples and rate of the
+  // desktop's WAV files.
+  const sounds = await page.evaluate(() => globalThis.checkBuffers ?? []);
+  const wavs = await committedWavs();
+  const soundFailures = lines.filter((l) => /Failed to load sound/.test(l));
+  check("the sounds decode as on the desktop",
+        soundFailures.length === 0 && sounds.includes(wavs.get("music.wav")) &&
+        sounds.every((b) => [...wavs.values()].includes(b)),
+        soundFailures[0] ?? `buffers (frames@rate) ${sounds.join(", ")}`);
   const errors = lines.filter((l) => /^error:|pageerror|Aborted/i.test(l));
   check("no error in the page's log", errors.length === 0, errors.slice(0, 3).join(" | "));
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Copies the game's data into the browser build's staging folder, JSON without the
 whitespace between its tokens (the text of every string and number is kept byte for byte),
-16-bit WAV sound in a form that the page's gzip transfer packs far better (see
-`delta_planes`), other files as they are. Only files that changed are written, so the link
+a WAV that the project makes from a recipe (a `sounds.json` beside it) as that recipe (see
+`recipe_wav`), other 16-bit WAV sound in a form that the page's gzip transfer packs far
+better (see `delta_planes`), other files as they are. Only files that changed are written, so the link
 step that packs the folder runs again only when the data did.
 
     pack-assets.py SOURCE_DIR DEST_DIR [--exclude GLOB]...
 """
 import fnmatch
+import json
+import math
 import os
 import struct
 import sys
@@ -64,6 +67,68 @@ def delta_planes(wav: bytes) -> bytes:
     return wav
 
 
+def recipes_beside(folder, cache={}):
+    """The recipes of `folder`/sounds.json by name (empty when there is none or it does not
+    read: the WAVs are then shipped as samples)."""
+    if folder not in cache:
+        cache[folder] = {}
+        try:
+            with open(os.path.join(folder, "sounds.json"), encoding="utf-8") as f:
+                for entry in json.load(f).get("sounds", []):
+                    if isinstance(entry, dict) and isinstance(entry.get("name"), str):
+                        cache[folder][entry["name"]] = entry
+        except (OSError, ValueError, AttributeError):
+            pass
+    return cache[folder]
+
+
+def wav_layout(wav: bytes):
+    """(format, channels, rate, bits, sample bytes) of a WAV, or None."""
+    if len(wav) < 12 or wav[0:4] != b"RIFF" or wav[8:12] != b"WAVE":
+        return None
+    at, fmt = 12, None
+    while at + 8 <= len(wav):
+        tag, length = wav[at:at + 4], struct.unpack_from("<I", wav, at + 4)[0]
+        if tag == b"fmt " and length >= 16:
+            fmt = struct.unpack_from("<HHI", wav, at + 8) + struct.unpack_from("<H", wav, at + 22)
+        if tag == b"data":
+            return fmt + (length,) if fmt else None
+        at += 8 + length + (length & 1)
+    return None
+
+
+def recipe_wav(wav: bytes, recipe: dict):
+    """The WAV's format chunk and, in place of its samples, a "vrsy" chunk with the text of
+    the recipe they were made from (platform/audio/SoundFile.h; the game makes the samples
+    with make-sounds' code when the sound is first played). Only when the WAV has the
+    format and length that the recipe makes (make-sounds' check in the test suite compares
+    every sample); None otherwise."""
+    layout = wav_layout(wav)
+    if layout is None:
+        return None
+    fmt, channels, rate, bits, size = layout
+    def lround(x):
+        return int(math.floor(x + 0.5))
+    try:
+        if "voices" in recipe:
+            want_rate = lround(float(recipe.get("sampleRate", 22050)))
+            steps = max(len(v["notes"]) for v in recipe["voices"])
+            count = steps * lround(float(recipe.get("beat", 0.25)) * float(recipe.get("sampleRate", 22050)))
+        else:
+            want_rate = 22050
+            count = lround(float(recipe.get("seconds", 0.2)) * 22050)
+    except (KeyError, TypeError, ValueError):
+        return None
+    if (fmt, channels, bits, rate, size) != (1, 1, 16, want_rate, 2 * count):
+        return None
+    text = json.dumps(recipe, separators=(",", ":"), ensure_ascii=False).encode("utf-8")
+    if len(text) % 2:
+        text += b" "
+    fmt_chunk = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16)
+    body = b"WAVE" + fmt_chunk + b"vrsy" + struct.pack("<I", len(text)) + text
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
 def main(argv):
     if len(argv) < 3:
         sys.stderr.write(__doc__)
@@ -86,7 +151,9 @@ def main(argv):
                 except UnicodeDecodeError:
                     pass  # kept as it is: the loader reports the bad text
             elif name.endswith(".wav"):
-                data = delta_planes(data)
+                recipe = recipes_beside(folder).get(name[:-4])
+                made = recipe_wav(data, recipe) if recipe else None
+                data = made if made is not None else delta_planes(data)
             target = os.path.join(dest, rel)
             wanted.add(target)
             if os.path.exists(target):

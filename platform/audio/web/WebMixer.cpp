@@ -3,7 +3,12 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/app/Log.h"
+#include "platform/app/WholeFile.h"
+#include "platform/audio/SoundFile.h"
 
 namespace Platform {
 
@@ -20,40 +25,16 @@ EM_JS(void, vr_audio_unlock, (), {
   if (A.context.state === "suspended") A.context.resume();
 });
 
-// Decodes a 16-bit PCM WAV file of the packaged files synchronously (the browser's own
-// decoder is asynchronous, and a sound asked for now should play now); -1 when it is not one.
-// The web build packs the samples as a "vrdp" chunk (tools/web/pack-assets.py): differences
-// from the previous sample, all low bytes, then all high bytes.
-EM_JS(int, vr_audio_load, (const char* path), {
+// A buffer of the samples SoundFile decoded (16-bit, interleaved); its id, or -1 without an
+// audio context.
+EM_JS(int, vr_audio_buffer, (const short* samples, int frames, int channels, int rate), {
   var A = globalThis.vrAudio;
   if (!A || !A.context) return -1;
-  var bytes;
-  try { bytes = FS.readFile(UTF8ToString(path)); } catch (e) { return -1; }
-  var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-  function tag(at) { return String.fromCharCode(bytes[at], bytes[at+1], bytes[at+2], bytes[at+3]); }
-  if (bytes.length < 44 || tag(0) !== "RIFF" || tag(8) !== "WAVE") return -1;
-  var channels = 0, rate = 0, bits = 0, data = -1, size = 0;
-  for (var at = 12; at + 8 <= bytes.length;) {
-    var id = tag(at), length = view.getUint32(at + 4, true);
-    if (id === "fmt ") { channels = view.getUint16(at + 10, true); rate = view.getUint32(at + 12, true); bits = view.getUint16(at + 22, true); }
-    if (id === "data" || id === "vrdp") { data = at + 8; size = Math.min(length, bytes.length - data); break; }
-    at += 8 + length + (length & 1);
-  }
-  if (data < 0 || bits !== 16 || channels < 1 || rate <= 0) return -1;
-  var frames = Math.floor(size / (2 * channels));
   var buffer = A.context.createBuffer(channels, Math.max(frames, 1), rate);
-  var sample = function(n) { return view.getInt16(data + n * 2, true); };
-  if (id === "vrdp") {
-    var count = size >> 1, previous = 0, samples = new Int16Array(count);
-    for (var n = 0; n < count; ++n) {
-      samples[n] = previous + (bytes[data + n] | (bytes[data + count + n] << 8));  // wraps to 16 bits
-      previous = samples[n];
-    }
-    sample = function(n) { return samples[n]; };
-  }
+  var data = HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels);
   for (var c = 0; c < channels; ++c) {
     var out = buffer.getChannelData(c);
-    for (var i = 0; i < frames; ++i) out[i] = sample(i * channels + c) / 32768;
+    for (var i = 0; i < frames; ++i) out[i] = data[i * channels + c] / 32768;
   }
   A.buffers.push(buffer);
   return A.buffers.length;
@@ -108,38 +89,67 @@ void WebMixer::Unlock() {
   if (unlocked_) return;
   vr_audio_unlock();
   unlocked_ = true;
+  // Loops asked for before the first touch (the music) start now.
+  std::map<VoiceId, PlayRequest> waiting;
+  waiting.swap(waiting_);
+  for (const auto& [voice, request] : waiting) Start(voice, request);
+}
+
+bool WebMixer::Start(VoiceId voice, const PlayRequest& request) {
+  const int buffer = BufferFor(*request.clip);
+  if (buffer == 0) return false;
+  vr_audio_play(static_cast<double>(voice), buffer, request.volume, request.pitch,
+                request.loop ? 1 : 0);
+  return true;
 }
 
 int WebMixer::BufferFor(const AudioClip& clip) {
   if (clip.path.empty()) return 0;
   auto it = buffers_.find(clip.path);
   if (it != buffers_.end()) return it->second;
-  const int id = vr_audio_load(("assets/" + clip.path).c_str());
-  if (id < 0) {
-    Log::Warning("Failed to load sound '" + clip.path + "': not a 16-bit PCM WAV file in the "
-                 "game's data. It stays silent.");
+  int id = -1;
+  std::string error;
+  SoundSamples sound;
+  const std::optional<std::string> bytes = ReadWholeFile("assets/" + clip.path, 64u << 20, &error);
+  if (bytes && DecodeSoundFile(*bytes, sound, error)) {
+    id = vr_audio_buffer(sound.samples.data(),
+                         static_cast<int>(sound.samples.size()) / sound.channels, sound.channels,
+                         static_cast<int>(sound.rate));
+    if (id < 0) error = "the page has no audio context";
   }
+  if (id < 0)
+    Log::Warning("Failed to load sound '" + clip.path + "': " + error + ". It stays silent.");
   buffers_[clip.path] = id < 0 ? 0 : id;
   return id < 0 ? 0 : id;
 }
 
 VoiceId WebMixer::Play(const PlayRequest& request) {
-  if (!unlocked_ || !request.clip) return 0;  // the page has not been touched yet
-  const int buffer = BufferFor(*request.clip);
-  if (buffer == 0) return 0;
+  if (!request.clip) return 0;
+  if (!unlocked_) {
+    // The page has not been touched yet: a loop waits for it, a one-off sound is dropped
+    // (it would play late).
+    if (!request.loop) return 0;
+    const VoiceId voice = nextVoice_++;
+    waiting_[voice] = request;
+    return voice;
+  }
   const VoiceId voice = nextVoice_++;
-  vr_audio_play(static_cast<double>(voice), buffer, request.volume, request.pitch,
-                request.loop ? 1 : 0);
-  return voice;
+  return Start(voice, request) ? voice : 0;
 }
 
-void WebMixer::Stop(VoiceId voice) { vr_audio_stop(static_cast<double>(voice)); }
+void WebMixer::Stop(VoiceId voice) {
+  waiting_.erase(voice);
+  vr_audio_stop(static_cast<double>(voice));
+}
 
 bool WebMixer::IsPlaying(VoiceId voice) const {
-  return voice != 0 && vr_audio_playing(static_cast<double>(voice)) != 0;
+  return voice != 0 &&
+         (waiting_.count(voice) != 0 || vr_audio_playing(static_cast<double>(voice)) != 0);
 }
 
 void WebMixer::SetVolume(VoiceId voice, float volume) {
+  auto it = waiting_.find(voice);
+  if (it != waiting_.end()) it->second.volume = volume;
   vr_audio_volume(static_cast<double>(voice), volume);
 }
 

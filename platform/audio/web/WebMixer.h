@@ -1,7 +1,8 @@
 // WebMixer: the engine's mixer over the page's Web Audio. Clips are read from the game's
 // packaged files and decoded by the browser once; a voice is a buffer source with a gain.
 // Browsers let audio start only after the page was touched: until Unlock() (the host calls
-// it on the first touch or click) voices are refused quietly. Browser build only.
+// it on the first touch or click) one-off sounds are refused quietly and loops (the music)
+// wait, starting on the first touch. Browser build only.
 #pragma once
 
 #include <map>
@@ -28,7 +29,11 @@ class WebMixer final : public Mixer {
   // The browser's buffer id for a clip's file, decoding it on first use; 0 when unusable.
   int BufferFor(const AudioClip& clip);
 
+  // Plays `request` as `voice`; false when its sound cannot be loaded.
+  bool Start(VoiceId voice, const PlayRequest& request);
+
   std::map<std::string, int> buffers_;
+  std::map<VoiceId, PlayRequest> waiting_;  // loops asked for before Unlock
   VoiceId nextVoice_ = 1;
   bool unlocked_ = false;
 };
