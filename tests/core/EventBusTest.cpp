@@ -4,6 +4,7 @@
 // whose target is destroyed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "core/ModuleManagement/ModuleResets.h"
 #include "core/SplashScreen/Events/SplashScreenLifetimeEvent.h"
 #include "core/Utility/Extensions.h"
+#include "platform/app/Log.h"
 #include "tests/support/EngineFixture.h"
 
 using Platform::LogLevel;
@@ -99,6 +101,87 @@ TEST_F(EventBusTest, NewestFirstDuplicatesAndRemovalByEquality) {
   EXPECT_FALSE(a.Listener() == b.Listener());
 }
 
+TEST_F(EventBusTest, TheTwoListenerFormsAreEqualAndRemoveEachOther) {
+  using Listener = EventListener<LevelStartEvent>;
+  EXPECT_TRUE(Listener::Of<&Probe::OnLevelStart>(&a) == a.Listener());
+  EXPECT_FALSE(Listener::Of<&Probe::OnLevelStart>(&a) == b.Listener());
+
+  Bus::AddListener<&Probe::OnLevelStart>(&a);
+  Add({&b, &a});
+  EXPECT_EQ(Emit(), (Testing::Journal{"A", "B", "A"}));
+  Bus::RemoveListener(a.Listener());  // the first equal entry: the one added in the other form
+  EXPECT_EQ(Emit(), (Testing::Journal{"A", "B"}));
+  Bus::RemoveListener<&Probe::OnLevelStart>(&a);
+  Bus::RemoveListener<&Probe::OnLevelStart>(&b);
+  EXPECT_EQ(Bus::GetListenerCount(), 0);
+  EXPECT_TRUE(Emit().empty());
+}
+
+// A method declared in a second base class (its subobject does not start where the
+// target does), and a const one: both forms call the right object and are equal.
+TEST_F(EventBusTest, BaseClassAndConstMethodsInBothForms) {
+  struct Padding {
+    int64_t unused = 0;
+  };
+  struct Counter {
+    int calls = 0;
+    void On(Object*, const LevelStartEvent&) { ++calls; }
+  };
+  struct Target : Padding, Counter {
+    mutable int constCalls = 0;
+    void OnConst(Object*, const LevelStartEvent&) const { ++constCalls; }
+  } target;
+  using Listener = EventListener<LevelStartEvent>;
+  EXPECT_TRUE((Listener::Of<&Counter::On>(&target) == Listener{&target, &Counter::On}));
+  EXPECT_TRUE((Listener::Of<&Target::OnConst>(&target) == Listener{&target, &Target::OnConst}));
+  EXPECT_FALSE((Listener::Of<&Counter::On>(&target) == Listener{&target, &Target::OnConst}));
+
+  Bus::AddListener<&Counter::On>(&target);
+  Bus::AddListener({&target, &Counter::On});
+  Bus::AddListener<&Target::OnConst>(&target);
+  Emit();
+  EXPECT_EQ(target.calls, 2);
+  EXPECT_EQ(target.constCalls, 1);
+  Bus::RemoveListener({&target, &Counter::On});
+  Bus::RemoveListener<&Counter::On>(&target);
+  Bus::RemoveListener({&target, &Target::OnConst});
+  EXPECT_EQ(Bus::GetListenerCount(), 0);
+}
+
+// Removal finds the first equal entry through an index and leaves holes that are closed
+// later: checked against a plain list after every step of a long mixed sequence.
+TEST_F(EventBusTest, ManyAddsAndRemovalsKeepTheOrderOfAPlainList) {
+  std::vector<std::unique_ptr<Probe>> probes;
+  for (int i = 0; i < 12; ++i) {
+    probes.push_back(std::make_unique<Probe>(std::to_string(i)));
+    probes.back()->journal = &journal;
+  }
+  std::vector<Probe*> expected;  // the list as the bus should hold it, first added first
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 600; ++step) {
+    Probe* p = probes[next(12)].get();
+    // Mostly adds early, mostly removals late, so the list grows, shrinks and has holes.
+    if (next(600) > static_cast<uint32_t>(step)) {
+      Bus::AddListener(p->Listener());
+      expected.push_back(p);
+    } else {
+      Bus::RemoveListener<&Probe::OnLevelStart>(p);
+      auto first = std::find(expected.begin(), expected.end(), p);
+      if (first != expected.end()) expected.erase(first);
+    }
+    if (step % 7 == 0 || step > 560) {
+      Testing::Journal want;
+      for (auto it = expected.rbegin(); it != expected.rend(); ++it) want.push_back((*it)->name);
+      ASSERT_EQ(Emit(), want) << "step " << step;
+    }
+    ASSERT_EQ(Bus::GetListenerCount(), static_cast<int32_t>(expected.size()));
+  }
+}
+
 TEST_F(EventBusTest, ListenersGetTheUnchangedSenderAndEvent) {
   Add({&a, &b});
   Bus::Emit(&config, LevelStartEvent(3, 11));
@@ -146,6 +229,18 @@ TEST_F(EventBusTest, ChangesToTheListDuringAnEmission) {
        },
        {"D", "C", "D", "C", "B", "B"},
        {"D", "C", "B"}},
+      {"the running listener removes itself and one not called yet, then adds two: only the "
+       "rest of the old list is called",
+       [this] {
+         Add({&a, &b, &c});
+         c.action = [this] {
+           Bus::RemoveListener(b.Listener());
+           Bus::RemoveListener(c.Listener());
+           Add({&d, &b});
+         };
+       },
+       {"C", "A"},
+       {"B", "D", "A"}},
       {"the newest removes all the others: the walk ends inside the list",
        [this] {
          Add({&a, &b, &c, &d});
@@ -188,6 +283,20 @@ TEST_F(EventBusTest, AThrowingListenerIsLoggedByItsMessageAndTheWalkGoesOn) {
   b.action = [] { throw std::runtime_error("boom"); };
   EXPECT_NO_THROW(EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "A"})));
   EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{"boom"});
+}
+
+TEST_F(EventBusTest, ALogThatFailsOnAListenersErrorDoesNotStopTheWalk) {
+  struct FailingSink final : Platform::LogSink {
+    void Write(LogLevel level, std::string_view) override {
+      if (level == LogLevel::Error) throw std::runtime_error("disk full");
+    }
+  };
+  auto sink = std::make_shared<FailingSink>();
+  Platform::Log::AddSink(sink);
+  Add({&a, &b, &c});
+  b.action = [] { throw std::runtime_error("boom"); };
+  EXPECT_NO_THROW(EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "A"})));
+  Platform::Log::RemoveSink(sink.get());
 }
 
 TEST_F(EventBusTest, LogSwitchesAndTheirExactTexts) {
@@ -318,6 +427,7 @@ TEST_F(EventBusTest, AListenerWhoseComponentWasDestroyedIsNeverCalled) {
   auto& gone = Platform::SceneObject::Create("gone").AddComponent<Subscriber>();
   Bus::AddListener({&kept, &Subscriber::OnLevelStart});
   Bus::AddListener({&gone, &Subscriber::OnLevelStart});
+  Bus::AddListener<&Subscriber::OnLevelStart>(&gone);
   Platform::Destroy(gone.sceneObject());
   Frame();  // its memory is released at the end of the frame
   Bus::Emit(nullptr, LevelStartEvent(0, 0));
