@@ -84,15 +84,17 @@ AutoplayBot::AutoplayBot(Platform::Runtime& runtime, int32_t levels, bool steers
                          double timeLimitSeconds)
     : runtime_(runtime), wanted_(std::max(1, levels)), steers_(steers), timeLimit_(timeLimitSeconds) {
   runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputSources);
-  EB::EventBus<Talvo::Game::GameEndEvent>::AddListener({this, &AutoplayBot::OnGameEnd});
-  EB::EventBus<Talvo::Game::CollectibleCollectedEvent>::AddListener({this, &AutoplayBot::OnCollected});
-  EB::EventBus<Talvo::Game::UpgradeCommandEvent>::AddListener({this, &AutoplayBot::OnUpgrade});
+  EB::EventBus<Talvo::Game::GameEndEvent>::AddListener<&AutoplayBot::OnGameEnd>(this);
+  EB::EventBus<Talvo::Game::CollectibleCollectedEvent>::AddListener<&AutoplayBot::OnCollected>(
+      this);
+  EB::EventBus<Talvo::Game::UpgradeCommandEvent>::AddListener<&AutoplayBot::OnUpgrade>(this);
 }
 
 AutoplayBot::~AutoplayBot() {
-  EB::EventBus<Talvo::Game::GameEndEvent>::RemoveListener({this, &AutoplayBot::OnGameEnd});
-  EB::EventBus<Talvo::Game::CollectibleCollectedEvent>::RemoveListener({this, &AutoplayBot::OnCollected});
-  EB::EventBus<Talvo::Game::UpgradeCommandEvent>::RemoveListener({this, &AutoplayBot::OnUpgrade});
+  EB::EventBus<Talvo::Game::GameEndEvent>::RemoveListener<&AutoplayBot::OnGameEnd>(this);
+  EB::EventBus<Talvo::Game::CollectibleCollectedEvent>::RemoveListener<&AutoplayBot::OnCollected>(
+      this);
+  EB::EventBus<Talvo::Game::UpgradeCommandEvent>::RemoveListener<&AutoplayBot::OnUpgrade>(this);
   runtime_.RemoveSystem(this);
 }
 

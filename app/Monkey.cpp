@@ -54,7 +54,7 @@ Monkey::Monkey(Platform::Runtime& runtime, Platform::EventSystem& events, uint32
   hooks.save = [] { Platform::Settings::Current().Save(); };
   host_ = std::make_unique<Platform::HostSession>(runtime, &events, std::move(hooks));
   runtime_.AddSystem(Platform::FramePhase::Input, this, Platform::SystemOrder::InputSources);
-  EB::EventBus<LevelLoadCompletedEvent>::AddListener({this, &Monkey::OnLevelLoaded});
+  EB::EventBus<LevelLoadCompletedEvent>::AddListener<&Monkey::OnLevelLoaded>(this);
   lastLoad_ = runtime_.time().unscaledTime;
   errors_ = std::make_shared<ErrorTally>();
   Platform::Log::AddSink(errors_);
@@ -64,7 +64,7 @@ uint64_t Monkey::expectedErrors() const { return errors_->count; }
 
 Monkey::~Monkey() {
   Platform::Log::RemoveSink(errors_.get());
-  EB::EventBus<LevelLoadCompletedEvent>::RemoveListener({this, &Monkey::OnLevelLoaded});
+  EB::EventBus<LevelLoadCompletedEvent>::RemoveListener<&Monkey::OnLevelLoaded>(this);
   runtime_.RemoveSystem(this);
 }
 

@@ -66,8 +66,8 @@ void ProgressionManager::Init() {
 void ProgressionManager::InitSecondPass() {
   SingletonModule::InitSecondPass();
   // A module lives as long as the app, so the listener is never removed.
-  EventBus::EventBus<Events::LevelLoadCompletedEvent>::AddListener(
-      {this, &ProgressionManager::OnLevelLoadCompleted});
+  EventBus::EventBus<Events::LevelLoadCompletedEvent>::AddListener<
+      &ProgressionManager::OnLevelLoadCompleted>(this);
 }
 
 void ProgressionManager::OnLevelLoadCompleted(Platform::Object* /*sender*/,

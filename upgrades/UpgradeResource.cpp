@@ -72,11 +72,11 @@ void UpgradeResource::EnsureLoaded() {
 
 void UpgradeResource::OnEnable() {
   listening_ = listenEvents;
-  if (listening_) Bus::AddListener({this, &UpgradeResource::OnResourceChange});
+  if (listening_) Bus::AddListener<&UpgradeResource::OnResourceChange>(this);
 }
 
 void UpgradeResource::OnDisable() {
-  if (listening_) Bus::RemoveListener({this, &UpgradeResource::OnResourceChange});
+  if (listening_) Bus::RemoveListener<&UpgradeResource::OnResourceChange>(this);
   listening_ = false;
 }
 

@@ -1,6 +1,9 @@
 // Event-bus benchmarks: one emission to 1, 8 and 64 listeners, and adding and removing a
 // listener among 64, beside the same work with libsigc++, Boost.Signals2 and a plain
 // vector of std::function (the floor). Heap allocations per operation are counted.
+// The bus rows come in the two listener forms: `{target, &Class::Method}` (calls through
+// the member pointer) and the method named at compile time (`AddListener<&Class::Method>`,
+// what the framework's own listeners use), suffixed "Bound".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -119,6 +122,58 @@ void BM_EventBus_AddRemoveAmong64(benchmark::State& state) {
   Bus::ResetForTests();
 }
 BENCHMARK(BM_EventBus_AddRemoveAmong64);
+
+void BM_EventBus_EmitBound(benchmark::State& state) {
+  Once();
+  Bus::ResetForTests();
+  std::vector<Sink> sinks(static_cast<size_t>(state.range(0)));
+  for (Sink& s : sinks) Bus::AddListener<&Sink::On>(&s);
+  Hit hit{1};
+  uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) {
+    Bus::Emit(nullptr, hit);
+    benchmark::ClobberMemory();
+  }
+  Counters(state, before);
+  benchmark::DoNotOptimize(sinks.front().sum);
+  Bus::ResetForTests();
+}
+BENCHMARK(BM_EventBus_EmitBound)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_EventBus_EmitToComponentsBound(benchmark::State& state) {
+  Once();
+  Bus::ResetForTests();
+  Platform::Runtime runtime;
+  std::vector<SinkComponent*> sinks;
+  for (int i = 0; i < state.range(0); ++i)
+    sinks.push_back(&Platform::SceneObject::Create("sink").AddComponent<SinkComponent>());
+  for (SinkComponent* s : sinks) Bus::AddListener<&SinkComponent::On>(s);
+  Hit hit{1};
+  uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) {
+    Bus::Emit(nullptr, hit);
+    benchmark::ClobberMemory();
+  }
+  Counters(state, before);
+  Bus::ResetForTests();
+}
+BENCHMARK(BM_EventBus_EmitToComponentsBound)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_EventBus_AddRemoveBoundAmong64(benchmark::State& state) {
+  Once();
+  Bus::ResetForTests();
+  std::vector<Sink> sinks(64);
+  for (Sink& s : sinks) Bus::AddListener<&Sink::On>(&s);
+  Sink extra;
+  uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) {
+    Bus::AddListener<&Sink::On>(&extra);
+    Bus::RemoveListener<&Sink::On>(&extra);
+  }
+  Counters(state, before);
+  Bus::ResetForTests();
+}
+BENCHMARK(BM_EventBus_AddRemoveBoundAmong64);
 
 using Handler = void(Object*, const Hit&);
 

@@ -1,9 +1,12 @@
-// How the cost per object grows with the size of a level, at 1k, 8k, 20k and 32k objects:
+// How the cost per object grows with the size of a level, at 1k, 2k, 8k, 20k and 32k objects:
 //   destroy/roots/N     destroy every other one of N root objects (each with a collider
 //                       and an updating component) in one frame, per destroyed object
 //   destroy/children/N  the same for N children of one parent
 //   instantiate/N       Instantiate a tree of N such objects, per object
-// At the end it prints the per-object ratio of the largest size to the smallest.
+// and each of them again with the next frame's physics step timed too (".../step/N"): what
+// the physics world puts off after many edits (building its tree again) lands there.
+// At the end it prints the per-object ratio of each size to the smallest and, for destroy,
+// of the largest to 2k (below 2k a teardown's memory still fits the caches).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,7 +22,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr int kSizes[] = {1000, 8000, 20000, 32000};
+constexpr int kSizes[] = {1000, 2000, 8000, 20000, 32000};
 
 class Ticker : public Component {
  public:
@@ -39,10 +42,10 @@ void PerObject(benchmark::State& state, double objectsPerIteration) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void DestroyHalf(benchmark::State& state, int count, bool children) {
+void DestroyHalf(benchmark::State& state, int count, bool children, bool step) {
   Log::SetConsoleEnabled(false);
   Runtime runtime;
-  PhysicsWorld::Of(runtime);
+  PhysicsWorld& world = PhysicsWorld::Of(runtime);
   std::vector<SceneObject*> objects;
   for (auto _ : state) {
     state.PauseTiming();
@@ -58,6 +61,7 @@ void DestroyHalf(benchmark::State& state, int count, bool children) {
     state.ResumeTiming();
     for (size_t i = 0; i < objects.size(); i += 2) Destroy(*objects[i]);
     runtime.TickFixed();  // the end of frame destroys them
+    if (step) world.Simulate();
     state.PauseTiming();
     if (parent) {
       DestroyImmediate(*parent);
@@ -70,10 +74,10 @@ void DestroyHalf(benchmark::State& state, int count, bool children) {
   PerObject(state, count / 2.0);
 }
 
-void InstantiateTree(benchmark::State& state, int count) {
+void InstantiateTree(benchmark::State& state, int count, bool step) {
   Log::SetConsoleEnabled(false);
   Runtime runtime;
-  PhysicsWorld::Of(runtime);
+  PhysicsWorld& world = PhysicsWorld::Of(runtime);
   // A level-like tree: the root, groups of 100 under it, objects in the groups.
   SceneObject& original = SceneObject::Create("Level");
   SceneObject* group = nullptr;
@@ -92,6 +96,7 @@ void InstantiateTree(benchmark::State& state, int count) {
   for (auto _ : state) {
     SceneObject& copy = Instantiate(original);
     copy.SetActive(true);
+    if (step) world.Simulate();
     state.PauseTiming();
     DestroyImmediate(copy);
     runtime.TickFixed();
@@ -106,25 +111,33 @@ std::string Name(const char* what, int count) { return std::string(what) + "/" +
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  for (int n : kSizes) {
-    benchmark::RegisterBenchmark(Name("destroy/roots", n).c_str(),
-                                 [n](benchmark::State& s) { DestroyHalf(s, n, false); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(Name("destroy/children", n).c_str(),
-                                 [n](benchmark::State& s) { DestroyHalf(s, n, true); })
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(Name("instantiate", n).c_str(),
-                                 [n](benchmark::State& s) { InstantiateTree(s, n); })
-        ->Unit(benchmark::kMillisecond);
+  for (bool step : {false, true}) {
+    const std::string suffix = step ? "/step" : "";
+    for (int n : kSizes) {
+      benchmark::RegisterBenchmark(Name(("destroy/roots" + suffix).c_str(), n).c_str(),
+                                   [n, step](benchmark::State& s) { DestroyHalf(s, n, false, step); })
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(Name(("destroy/children" + suffix).c_str(), n).c_str(),
+                                   [n, step](benchmark::State& s) { DestroyHalf(s, n, true, step); })
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(Name(("instantiate" + suffix).c_str(), n).c_str(),
+                                   [n, step](benchmark::State& s) { InstantiateTree(s, n, step); })
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   Bench::RatioReporter reporter([](const auto& time) {
     std::printf("per object, largest / smallest size (1.00x: flat)\n");
-    for (const char* what : {"destroy/roots", "destroy/children", "instantiate"}) {
+    for (const char* what : {"destroy/roots", "destroy/children", "instantiate", "destroy/roots/step",
+                             "destroy/children/step", "instantiate/step"}) {
       const double small = time(Name(what, 1000)) / 1000;
-      for (int n : {8000, 20000, 32000})
+      for (int n : {2000, 8000, 20000, 32000})
         Bench::PrintRatio(std::string(what) + " " + std::to_string(n) + " / 1000",
                           time(Name(what, n)) / n, small);
     }
+    for (const char* what : {"destroy/roots", "destroy/children", "destroy/roots/step",
+                             "destroy/children/step"})
+      Bench::PrintRatio(std::string(what) + " 32000 / 2000", time(Name(what, 32000)) / 32000,
+                        time(Name(what, 2000)) / 2000);
   });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -23,12 +23,12 @@ namespace Talvo::Hestor::Common::EventBus {
 //
 // The walk of an emission takes the entry at the current index of the live list, so:
 // a listener may remove itself; one added during an emission waits for the next; a
-// nested emission runs completely over the list as it is then. Where the plain index walk
-// goes wrong, this one does not: a removal below the current index of a running walk moves
-// that index down with the entries, so removing entries that were not called yet neither
-// hands an already-called entry out again nor skips one, and the index never runs past
-// the end. A listener whose target is an engine object that has been destroyed without
-// removing the listener is skipped.
+// nested emission runs completely over the list as it is then. A removal during a walk
+// leaves a hole where the entry was (it calls nothing), so the entries keep their places
+// under every running walk: removing entries that were not called yet neither hands an
+// already-called entry out again nor skips one, and the index never runs past the end.
+// The holes close once no walk is running. A listener whose target is an engine object
+// that has been destroyed without removing the listener is skipped.
 //
 // TEvent is a value record handed to every listener by const reference. For an event
 // whose listeners write results back for the emitter, TEvent is a shared pointer to the
@@ -39,60 +39,111 @@ namespace detail {
 // The listener list of one bus and the walks running over it; EventBus<TEvent> hands it
 // listeners without their type, and its name and event summary as functions that are
 // only called when logging is on.
+//
+// Adding and removing take constant time: an index by listener finds the first equal
+// entry, and a removed entry becomes a hole (the last entry is dropped at once when no
+// walk runs). The holes are closed in one pass when they outnumber the listeners.
 class BusCore {
  public:
   using NameFn = const std::string& (*)();
   using SummaryFn = std::string (*)(const void* event);
 
-  void Add(const ListenerCore& listener, NameFn name, void (*resetForTests)());
-  void Remove(const ListenerCore& listener, NameFn name);
+  // Inline, handing on the listener member by member: a listener built just before the
+  // call then reaches the list from registers instead of being read back wider than it
+  // was written (which waits for the writes to drain).
+  BusCore(NameFn name, void (*resetForTests)(), SummaryFn summary)
+      : name_(name), resetForTests_(resetForTests), summary_(summary) {}
+
+  void Add(const ListenerCore& listener) {
+    Append(listener.invoke, listener.target, listener.ops, listener.method.words[0],
+           listener.method.words[1])
+        .handle = listener.handle;
+  }
+  void Remove(const ListenerCore& listener) {
+    RemoveFirst(listener.target, listener.ops, listener.method.words[0], listener.method.words[1]);
+  }
   // Inline: an emission to a few listeners costs little more than the calls themselves.
-  void Emit(Platform::Object* sender, const void* event, NameFn name, SummaryFn summary);
-  int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
-  void Clear() { entries_.clear(); }
+  void Emit(Platform::Object* sender, const void* event);
+  int32_t Count() const { return live_; }
+  void Clear();
 
  private:
-  // The position of one running emission, newest first; removals keep it on its entry.
-  struct Walk {
-    ptrdiff_t index;
-    Walk* outer;
+  // One stored listener, a cache line each; the members a call reads come first.
+  struct alignas(64) Entry {
+    ListenerCore listener;
+    // The next entry equal to this one, or -1.
+    int32_t nextEqual = -1;
+    bool removed = false;
+  };
+  // One distinct listener of the index: its hash, its first and last entry (-1: a free
+  // slot).
+  struct Slot {
+    uint32_t hash = 0;
+    int32_t first = -1;
+    int32_t last = -1;
+  };
+  struct Probe {
+    size_t slot;
+    bool found;
   };
 
-  // The cold parts of Emit, out of its way.
-  void LogEmission(const void* event, NameFn name, SummaryFn summary, bool arguments) const;
-  static void LogFailure();
+  // Adds an entry for the listener and returns it for the caller to set the target's
+  // handle (few enough arguments to go in registers).
+  ListenerCore& Append(InvokeFn invoke, void* target, const ListenerOps* ops, uintptr_t method0,
+                       uintptr_t method1);
+  void RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0, uintptr_t method1);
+  Probe Find(const ListenerCore& listener, uint32_t hash) const;
+  // Lists the entry at position in the index.
+  void Link(int32_t position);
+  void Unlink(size_t slot);
+  void Reindex(size_t capacity);
+  // With no walk running: drops the holes at the end, and closes all of them when they
+  // outnumber the listeners.
+  void Tidy() noexcept;
 
-  std::vector<ListenerCore> entries_;
-  Walk* walks_ = nullptr;
+  // The cold parts of Emit, out of its way.
+  void LogEmission(const void* event, bool arguments) const;
+  // Never throws: a failure to log the failure is dropped, so the walk goes on.
+  static void LogFailure() noexcept;
+
+  NameFn name_;
+  void (*resetForTests_)();
+  SummaryFn summary_;
+  std::vector<Entry> entries_;
+  std::vector<Slot> index_;  // open addressing; a power of two long, at most half full
+  int32_t live_ = 0;
+  int32_t holes_ = 0;
+  int32_t keys_ = 0;
+  // kWalking while an emission runs, with kTidyAfterWalk once holes are to be closed at its end.
+  static constexpr uint8_t kWalking = 1, kTidyAfterWalk = 2;
+  uint8_t walk_ = 0;
   bool resetListed_ = false;
 };
 
-inline void BusCore::Emit(Platform::Object* sender, const void* event, NameFn name,
-                          SummaryFn summary) {
+inline void BusCore::Emit(Platform::Object* sender, const void* event) {
   const EventBusLogging logging = ReadEventBusLoggingInline();
   if (logging.emit) [[unlikely]]
-    LogEmission(event, name, summary, logging.arguments);
-  Walk walk{static_cast<ptrdiff_t>(entries_.size()) - 1, walks_};
-  walks_ = &walk;
-  struct Unlink {
-    Walk*& walks;
-    Walk& walk;
-    ~Unlink() { walks = walk.outer; }
-  } unlink{walks_, walk};
-  for (; walk.index >= 0; --walk.index) {
-    // Only a reset of the list (tests) can leave the index outside it.
-    if (walk.index >= static_cast<ptrdiff_t>(entries_.size())) [[unlikely]]
-      break;
-    const ListenerCore& listener = entries_[static_cast<size_t>(walk.index)];
-    if (!listener.IsTargetAlive()) [[unlikely]]
-      continue;
+    LogEmission(event, logging.arguments);
+  const bool outermost = walk_ == 0;
+  if (outermost) walk_ = kWalking;
+  // The list does not shrink while a walk runs (removals and resets leave holes), so the
+  // index stays inside it.
+  for (ptrdiff_t index = static_cast<ptrdiff_t>(entries_.size()) - 1; index >= 0; --index) {
+    const ListenerCore& listener = entries_[static_cast<size_t>(index)].listener;
     try {
-      // The call may add to the list and so move the entries; the listener reads its
-      // method before it calls, and nothing reads the entry afterwards.
-      listener.invoke(listener.target, listener.method, sender, event);
+      // The call may add to the list and so move the entries; the listener reads what it
+      // needs before it calls, and nothing reads the entry afterwards.
+      listener.invoke(listener, sender, event);
     } catch (...) {
       LogFailure();
     }
+  }
+  // Nothing above throws out of the loop, so this is reached on every way out.
+  if (outermost) {
+    const bool tidy = walk_ & kTidyAfterWalk;
+    walk_ = 0;
+    if (tidy) [[unlikely]]
+      Tidy();
   }
 }
 
@@ -118,21 +169,29 @@ class EventBus {
   // address and method until RemoveListener: a component adds in OnEnable and removes in
   // OnDisable; a destroyed engine object's listener is skipped, any other target must remove
   // its listeners before it is freed.
-  static void AddListener(const EventListener<TEvent>& listener) {
-    core_.Add(listener.core(), &TypeName, &ResetForTests);
-  }
+  static void AddListener(const EventListener<TEvent>& listener) { core_.Add(listener.core()); }
 
   // Removes the first equal entry from index 0 on, if any.
   static void RemoveListener(const EventListener<TEvent>& listener) {
-    core_.Remove(listener.core(), &TypeName);
+    core_.Remove(listener.core());
+  }
+
+  // The same with the method named at compile time, which makes each call one call less:
+  //   EventBus<GatePassedEvent>::AddListener<&ScoreBoard::OnGatePassed>(this);
+  // Equal to the listener {this, &ScoreBoard::OnGatePassed}, so either form removes the other.
+  template <auto Method, class C>
+  static void AddListener(C* target) {
+    AddListener(EventListener<TEvent>::template Of<Method>(target));
+  }
+  template <auto Method, class C>
+  static void RemoveListener(C* target) {
+    RemoveListener(EventListener<TEvent>::template Of<Method>(target));
   }
 
   // Calls the listeners newest first with the unchanged sender (which may be null) and
   // event. A listener's exception is logged as an error with its message alone, and the
   // walk goes on; nothing is rethrown.
-  static void Emit(Platform::Object* sender, const TEvent& e) {
-    core_.Emit(sender, &e, &TypeName, &Summary);
-  }
+  static void Emit(Platform::Object* sender, const TEvent& e) { core_.Emit(sender, &e); }
 
   static int32_t GetListenerCount() { return core_.Count(); }
 
@@ -144,7 +203,7 @@ class EventBus {
     return Utility::ObjectSummary::Of(*static_cast<const TEvent*>(e));
   }
 
-  static inline detail::BusCore core_;
+  static inline detail::BusCore core_{&TypeName, &ResetForTests, &Summary};
 };
 
 }  // namespace Talvo::Hestor::Common::EventBus

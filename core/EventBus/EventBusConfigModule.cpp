@@ -19,7 +19,7 @@ EventBusConfigModule& EventBusConfig() {
 
 EventBusLogging ReadEventBusLogging() {
   const EventBusConfigModule& config = EventBusConfigModule::Instance();
-  detail::gEventBusConfigView = {&EventBusConfigModule::RegisteredInstance(), &config,
+  detail::gEventBusConfigView = {&EventBusConfigModule::RegisteredInstance(), config.handle(),
                                  &config.switches_};
   return config.switches_;
 }

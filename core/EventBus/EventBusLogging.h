@@ -23,11 +23,17 @@ EventBusConfigModule& EventBusConfig();
 EventBusLogging ReadEventBusLogging();
 
 namespace detail {
-// What the last ReadEventBusLogging found: the registration, the module it named and its
-// switches. Valid while the registration still names that module.
+// What the last ReadEventBusLogging found: the registration, the handle of the module it
+// named and that module's switches. Valid while the registration still holds that handle
+// and the handle's slot is still of that generation (the object table only grows, so the
+// slot is there).
+//
+// Before the first read it names a registration that is always empty and a handle no
+// object ever has (slot 0 stays unused), so the check fails without a test of its own.
+inline constinit const Platform::Ref<EventBusConfigModule> gNoEventBusConfig;
 struct EventBusConfigView {
-  const Platform::Ref<EventBusConfigModule>* registration = nullptr;
-  const Platform::Object* module = nullptr;
+  const Platform::Ref<EventBusConfigModule>* registration = &gNoEventBusConfig;
+  Platform::ObjectHandle module{0, 1};
   const EventBusLogging* switches = nullptr;
 };
 inline constinit EventBusConfigView gEventBusConfigView;
@@ -38,8 +44,9 @@ inline constinit EventBusConfigView gEventBusConfigView;
 // its exception).
 inline EventBusLogging ReadEventBusLoggingInline() {
   const detail::EventBusConfigView& view = detail::gEventBusConfigView;
-  if (view.registration && view.module &&
-      Platform::Object::Resolve(view.registration->handle()) == view.module) [[likely]]
+  if (view.registration->handle() == view.module &&
+      Platform::detail::gObjectSlots.data[view.module.index].generation == view.module.generation)
+      [[likely]]
     return *view.switches;
   return ReadEventBusLogging();
 }

@@ -1,8 +1,15 @@
 // EventListener<TEvent>: a method bound to a target object, called with the sender and
 // the event. Two listeners are equal when they call the same method on the same target,
 // so a listener built anew for unsubscribing finds the one stored when subscribing.
+//
+// Two ways to build one, equal to each other for the same target and method:
+//   EventListener<GatePassedEvent>{this, &ScoreBoard::OnGatePassed}
+//   EventListener<GatePassedEvent>::Of<&ScoreBoard::OnGatePassed>(this)
+// The second names the method at compile time, so a call goes straight to it; the first
+// calls through the member pointer it holds (one more indirect call per listener).
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -13,29 +20,35 @@ namespace Talvo::Hestor::Common::EventBus {
 
 namespace detail {
 
-// Member function pointers of every class fit here on the ABIs we build for; the
-// static_assert of EventListener says so if one does not.
-struct alignas(alignof(void (Platform::Object::*)())) MethodBytes {
-  unsigned char bytes[sizeof(void(Platform::Object::*)())] = {};
+// Member function pointers of every class fit here on the ABIs we build for (two words:
+// the code address or vtable offset, then the adjustment of `this`); the static_assert of
+// EventListener says so if one does not. Words, so that copies and comparisons read the
+// two halves as they were written.
+struct MethodBytes {
+  uintptr_t words[2] = {};
+  friend bool operator==(const MethodBytes&, const MethodBytes&) = default;
 };
 
-using InvokeFn = void (*)(void* target, const MethodBytes& method, Platform::Object* sender,
-                         const void* event);
+struct ListenerCore;
+// Calls the listener an entry holds: checks that its target still exists where the target
+// is an engine object, then calls the method. Reads the entry before the call only (the
+// call may move the list).
+using InvokeFn = void (*)(const ListenerCore& entry, Platform::Object* sender, const void* event);
 
-// What a listener does, chosen per target class and method type.
+// The equality of one method type (the class the method is declared in and its
+// signature); two listeners' methods are compared only when their types are the same.
 struct ListenerOps {
-  InvokeFn invoke;
   bool (*equal)(const MethodBytes& a, const MethodBytes& b);
 };
 
 // A listener without its event type: what a bus stores (EventBus.cpp works on these, so
-// that the list handling is compiled once, not once per event type and file).
+// that the list handling is compiled once, not once per event type and file). The call
+// reads the first three members, which lie together.
 struct ListenerCore {
-  void* target = nullptr;
-  // ops->invoke, kept beside the target so that a call reads one line of the entry.
   InvokeFn invoke = nullptr;
-  const ListenerOps* ops = nullptr;
+  void* target = nullptr;
   Platform::ObjectHandle handle;
+  const ListenerOps* ops = nullptr;
   MethodBytes method;
 
   // False for a null target and for an engine object that has been destroyed (the bus
@@ -43,10 +56,32 @@ struct ListenerCore {
   bool IsTargetAlive() const {
     return target && (!handle || Platform::Object::Resolve(handle) != nullptr);
   }
+  // Member pointers with the same bytes are equal; the method type's own comparison
+  // decides the rest.
   friend bool operator==(const ListenerCore& a, const ListenerCore& b) {
-    return a.target == b.target && a.ops == b.ops && a.ops->equal(a.method, b.method);
+    return a.target == b.target && a.ops == b.ops &&
+           (a.method == b.method || a.ops->equal(a.method, b.method));
   }
 };
+
+// What a listener with a null target calls: nothing.
+inline void InvokeNothing(const ListenerCore&, Platform::Object*, const void*) {}
+
+// The declaring class of a listener method of TEvent, or void when M is not one.
+template <class TEvent, class M>
+struct ListenerMethod {
+  using Class = void;
+};
+template <class TEvent, class B>
+struct ListenerMethod<TEvent, void (B::*)(Platform::Object*, const TEvent&)> {
+  using Class = B;
+};
+template <class TEvent, class B>
+struct ListenerMethod<TEvent, void (B::*)(Platform::Object*, const TEvent&) const> {
+  using Class = const B;
+};
+template <class TEvent, auto Method>
+using ListenerMethodClass = typename ListenerMethod<TEvent, decltype(Method)>::Class;
 
 }  // namespace detail
 
@@ -61,15 +96,28 @@ class EventListener {
   requires std::is_base_of_v<B, C> EventListener(C* target,
                                                  void (B::*method)(Platform::Object* sender,
                                                                    const TEvent& e))
-      : EventListener(target, static_cast<B*>(target), method, &kOps<B, decltype(method)>) {}
+      : EventListener(target, static_cast<B*>(target), method,
+                      &CallThrough<kChecksTarget<C>, B, decltype(method)>) {}
   template <class C, class B>
   requires std::is_base_of_v<B, C> EventListener(C* target,
                                                  void (B::*method)(Platform::Object* sender,
                                                                    const TEvent& e) const)
-      : EventListener(target, static_cast<B*>(target), method, &kOps<B, decltype(method)>) {}
+      : EventListener(target, static_cast<B*>(target), method,
+                      &CallThrough<kChecksTarget<C>, B, decltype(method)>) {}
+
+  // The listener calling Method (a member function pointer constant, `&Class::Method`) on
+  // target: equal to EventListener{target, &Class::Method}.
+  template <auto Method, class C>
+  requires(!std::is_void_v<detail::ListenerMethodClass<TEvent, Method>> &&
+           std::is_base_of_v<std::remove_const_t<detail::ListenerMethodClass<TEvent, Method>>,
+                             C>) static EventListener Of(C* target) {
+    using B = std::remove_const_t<detail::ListenerMethodClass<TEvent, Method>>;
+    return EventListener(target, static_cast<B*>(target), Method,
+                         &CallBound<kChecksTarget<C>, B, Method>);
+  }
 
   void operator()(Platform::Object* sender, const TEvent& e) const {
-    core_.invoke(core_.target, core_.method, sender, &e);
+    core_.invoke(core_, sender, &e);
   }
 
   // Whether the target exists: false for a null target and for an engine object that has
@@ -85,28 +133,48 @@ class EventListener {
  private:
   using MethodBytes = detail::MethodBytes;
 
+  // Only an engine object's handle is kept (and checked before each call).
+  template <class C>
+  static constexpr bool kChecksTarget = std::is_base_of_v<Platform::Object, C>;
+
   template <class M>
   static M MethodOf(const MethodBytes& bytes) {
     M method;
-    std::memcpy(static_cast<void*>(&method), bytes.bytes, sizeof(M));
+    std::memcpy(static_cast<void*>(&method), bytes.words, sizeof(M));
     return method;
   }
-  template <class C, class M>
+  template <bool checksTarget>
+  static bool Gone(const detail::ListenerCore& entry) {
+    if constexpr (checksTarget)
+      return entry.handle && Platform::Object::Resolve(entry.handle) == nullptr;
+    return false;
+  }
+  template <bool checksTarget, class B, class M>
+  static void CallThrough(const detail::ListenerCore& entry, Platform::Object* sender,
+                          const void* e) {
+    if (Gone<checksTarget>(entry)) return;
+    (static_cast<B*>(entry.target)->*MethodOf<M>(entry.method))(sender,
+                                                                *static_cast<const TEvent*>(e));
+  }
+  template <bool checksTarget, class B, auto Method>
+  static void CallBound(const detail::ListenerCore& entry, Platform::Object* sender,
+                        const void* e) {
+    if (Gone<checksTarget>(entry)) return;
+    (static_cast<B*>(entry.target)->*Method)(sender, *static_cast<const TEvent*>(e));
+  }
+  template <class M>
   static constexpr detail::ListenerOps kOps = {
-      [](void* target, const MethodBytes& method, Platform::Object* sender, const void* e) {
-        (static_cast<C*>(target)->*MethodOf<M>(method))(sender, *static_cast<const TEvent*>(e));
-      },
       [](const MethodBytes& a, const MethodBytes& b) { return MethodOf<M>(a) == MethodOf<M>(b); },
   };
 
   template <class C, class B, class M>
-  EventListener(C* target, B* base, M method, const detail::ListenerOps* ops) {
+  EventListener(C* target, B* base, M method, detail::InvokeFn invoke) {
     static_assert(sizeof(M) <= sizeof(MethodBytes), "Member function pointer too large");
+    core_.invoke = base ? invoke : &detail::InvokeNothing;
     core_.target = base;
-    core_.ops = ops;
-    core_.invoke = ops->invoke;
-    std::memcpy(core_.method.bytes, static_cast<const void*>(&method), sizeof(M));
-    if constexpr (std::is_base_of_v<Platform::Object, C>) {
+    core_.ops = &kOps<M>;
+    std::memcpy(core_.method.words, static_cast<const void*>(&method), sizeof(M));
+    if constexpr (kChecksTarget<C>) {
       if (target) core_.handle = static_cast<const Platform::Object*>(target)->handle();
     }
   }

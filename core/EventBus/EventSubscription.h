@@ -4,8 +4,13 @@
 //
 //   class ScoreBoard : public Platform::Component {
 //     void OnGatePassed(Platform::Object* sender, const GatePassedEvent& e);
-//     EventBus::EventSubscription<GatePassedEvent> gatePassed_{this, &ScoreBoard::OnGatePassed};
+//     EventBus::EventSubscription<GatePassedEvent, &ScoreBoard::OnGatePassed> gatePassed_{this};
 //   };
+//
+// The method named in the type (declared above the member, since the type names it) is
+// called directly; `EventSubscription<GatePassedEvent>
+// gatePassed_{this, &ScoreBoard::OnGatePassed}` does the same through a member pointer, at
+// the cost of one more indirect call per emission.
 //
 // A copy of the component (Instantiate) listens with its own method call, when enabled.
 // Components that must listen at other times still call AddListener / RemoveListener.
@@ -20,26 +25,31 @@
 
 namespace Talvo::Hestor::Common::EventBus {
 
-template <class TEvent>
+template <class TEvent, auto Method = nullptr>
 class EventSubscription final : public Platform::EnableScoped {
+  static constexpr bool kBound = !std::is_null_pointer_v<decltype(Method)>;
+
  public:
   template <class C, class B>
-    requires std::is_base_of_v<Platform::Component, C> && std::is_base_of_v<B, C>
-  EventSubscription(C* owner, void (B::*method)(Platform::Object* sender, const TEvent& e))
-      : EnableScoped(owner), rebind_(&Rebind<C, decltype(method)>), listener_(owner, method) {
-    Store(method);
-  }
+  requires(!kBound) &&
+      std::is_base_of_v<Platform::Component, C>&& std::is_base_of_v<B, C> EventSubscription(
+          C* owner, void (B::*method)(Platform::Object* sender, const TEvent& e))
+      : EnableScoped(owner),
+  rebind_(&Rebind<C, decltype(method)>), listener_(owner, method) {}
   template <class C, class B>
-    requires std::is_base_of_v<Platform::Component, C> && std::is_base_of_v<B, C>
-  EventSubscription(C* owner, void (B::*method)(Platform::Object* sender, const TEvent& e) const)
-      : EnableScoped(owner), rebind_(&Rebind<C, decltype(method)>), listener_(owner, method) {
-    Store(method);
-  }
+  requires(!kBound) &&
+      std::is_base_of_v<Platform::Component, C>&& std::is_base_of_v<B, C> EventSubscription(
+          C* owner, void (B::*method)(Platform::Object* sender, const TEvent& e) const)
+      : EnableScoped(owner),
+  rebind_(&Rebind<C, decltype(method)>), listener_(owner, method) {}
+  template <class C>
+  requires kBound && std::is_base_of_v<Platform::Component, C>
+  explicit EventSubscription(C* owner)
+      : EnableScoped(owner),
+        rebind_(&RebindBound<C>),
+        listener_(EventListener<TEvent>::template Of<Method>(owner)) {}
   EventSubscription(const EventSubscription& other)
-      : EnableScoped(other),
-        method_(other.method_),
-        rebind_(other.rebind_),
-        listener_(rebind_(owner(), method_)) {}
+      : EnableScoped(other), rebind_(other.rebind_), listener_(rebind_(owner(), other.listener_)) {}
   EventSubscription& operator=(const EventSubscription&) { return *this; }
   ~EventSubscription() override {
     if (!isOn()) return;
@@ -58,24 +68,23 @@ class EventSubscription final : public Platform::EnableScoped {
   void SwitchOff() override { EventBus<TEvent>::RemoveListener(listener_); }
 
  private:
-  struct alignas(alignof(void (Platform::Object::*)())) MethodBytes {
-    unsigned char bytes[2 * sizeof(void(Platform::Object::*)())] = {};
-  };
-  using RebindFunction = EventListener<TEvent> (*)(Platform::Component&, const MethodBytes&);
+  // The listener of `from`'s method on another owner of the same class.
+  using RebindFunction = EventListener<TEvent> (*)(Platform::Component& owner,
+                                                   const EventListener<TEvent>& from);
 
-  template <class M>
-  void Store(M method) {
-    static_assert(sizeof(M) <= sizeof(MethodBytes), "Member function pointer too large");
-    std::memcpy(method_.bytes, static_cast<const void*>(&method), sizeof(M));
-  }
   template <class C, class M>
-  static EventListener<TEvent> Rebind(Platform::Component& owner, const MethodBytes& bytes) {
+  static EventListener<TEvent> Rebind(Platform::Component& owner,
+                                      const EventListener<TEvent>& from) {
     M method;
-    std::memcpy(static_cast<void*>(&method), bytes.bytes, sizeof(M));
+    std::memcpy(static_cast<void*>(&method), from.core().method.words, sizeof(M));
     return EventListener<TEvent>(static_cast<C*>(&owner), method);
   }
+  template <class C>
+  static EventListener<TEvent> RebindBound(Platform::Component& owner,
+                                           const EventListener<TEvent>&) {
+    return EventListener<TEvent>::template Of<Method>(static_cast<C*>(&owner));
+  }
 
-  MethodBytes method_;
   RebindFunction rebind_;
   EventListener<TEvent> listener_;
 };

@@ -46,11 +46,11 @@ void CheatMenu::OnDestroy() {
 }
 
 void CheatMenu::OnEnable() {
-  EB::EventBus<CommandEvent>::AddListener({this, &CheatMenu::OnCommand});
+  EB::EventBus<CommandEvent>::AddListener<&CheatMenu::OnCommand>(this);
 }
 
 void CheatMenu::OnDisable() {
-  EB::EventBus<CommandEvent>::RemoveListener({this, &CheatMenu::OnCommand});
+  EB::EventBus<CommandEvent>::RemoveListener<&CheatMenu::OnCommand>(this);
 }
 
 bool CheatMenu::IsMenuOpen() const {

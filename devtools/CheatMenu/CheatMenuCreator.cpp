@@ -23,13 +23,13 @@ using GameParameters::GameParameterValue;
 void CheatMenuCreator::OnCreate() {
   Platform::DontDestroyOnLoad(sceneObject());
   taps_.times.clear();
-  EB::EventBus<CheatMenuOpenedEvent>::AddListener({this, &CheatMenuCreator::OnCheatMenuOpened});
-  EB::EventBus<CheatMenuClosedEvent>::AddListener({this, &CheatMenuCreator::OnCheatMenuClosed});
+  EB::EventBus<CheatMenuOpenedEvent>::AddListener<&CheatMenuCreator::OnCheatMenuOpened>(this);
+  EB::EventBus<CheatMenuClosedEvent>::AddListener<&CheatMenuCreator::OnCheatMenuClosed>(this);
 }
 
 void CheatMenuCreator::OnDestroy() {
-  EB::EventBus<CheatMenuOpenedEvent>::RemoveListener({this, &CheatMenuCreator::OnCheatMenuOpened});
-  EB::EventBus<CheatMenuClosedEvent>::RemoveListener({this, &CheatMenuCreator::OnCheatMenuClosed});
+  EB::EventBus<CheatMenuOpenedEvent>::RemoveListener<&CheatMenuCreator::OnCheatMenuOpened>(this);
+  EB::EventBus<CheatMenuClosedEvent>::RemoveListener<&CheatMenuCreator::OnCheatMenuClosed>(this);
 }
 
 Platform::Vector2 CheatMenuCreator::GetPivotPosition() const {

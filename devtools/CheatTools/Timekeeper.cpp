@@ -14,8 +14,8 @@ namespace EB = Talvo::Hestor::Common::EventBus;
 
 void Timekeeper::HandleSubscription() {
   if (subscribed_) HandleUnSubscription();  // a second Init must not double the handlers
-  EB::EventBus<CheatMenuOpenedEvent>::AddListener({this, &Timekeeper::OnCheatMenuOpened});
-  EB::EventBus<CheatMenuClosedEvent>::AddListener({this, &Timekeeper::OnCheatMenuClosed});
+  EB::EventBus<CheatMenuOpenedEvent>::AddListener<&Timekeeper::OnCheatMenuOpened>(this);
+  EB::EventBus<CheatMenuClosedEvent>::AddListener<&Timekeeper::OnCheatMenuClosed>(this);
   Platform::Ref<Timekeeper> self(this);
   if (Platform::Button* b = startPauseButton.get())
     b->onClick.AddListener([self] {
@@ -29,8 +29,8 @@ void Timekeeper::HandleSubscription() {
 }
 
 void Timekeeper::HandleUnSubscription() {
-  EB::EventBus<CheatMenuOpenedEvent>::RemoveListener({this, &Timekeeper::OnCheatMenuOpened});
-  EB::EventBus<CheatMenuClosedEvent>::RemoveListener({this, &Timekeeper::OnCheatMenuClosed});
+  EB::EventBus<CheatMenuOpenedEvent>::RemoveListener<&Timekeeper::OnCheatMenuOpened>(this);
+  EB::EventBus<CheatMenuClosedEvent>::RemoveListener<&Timekeeper::OnCheatMenuClosed>(this);
   if (Platform::Button* b = startPauseButton.get()) b->onClick.RemoveAllListeners();
   if (Platform::Button* b = clearButton.get()) b->onClick.RemoveAllListeners();
   subscribed_ = false;

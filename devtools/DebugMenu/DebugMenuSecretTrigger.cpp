@@ -45,17 +45,15 @@ Platform::Vector2 DebugMenuSecretTrigger::GetPivotPosition() const {
 void DebugMenuSecretTrigger::OnCreate() {
   Platform::DontDestroyOnLoad(sceneObject());
   taps_.times.clear();
-  EB::EventBus<DebugMenuOpenedEvent>::AddListener(
-      {this, &DebugMenuSecretTrigger::OnDebugMenuOpened});
-  EB::EventBus<DebugMenuClosedEvent>::AddListener(
-      {this, &DebugMenuSecretTrigger::OnDebugMenuClosed});
+  EB::EventBus<DebugMenuOpenedEvent>::AddListener<&DebugMenuSecretTrigger::OnDebugMenuOpened>(this);
+  EB::EventBus<DebugMenuClosedEvent>::AddListener<&DebugMenuSecretTrigger::OnDebugMenuClosed>(this);
 }
 
 void DebugMenuSecretTrigger::OnDestroy() {
-  EB::EventBus<DebugMenuOpenedEvent>::RemoveListener(
-      {this, &DebugMenuSecretTrigger::OnDebugMenuOpened});
-  EB::EventBus<DebugMenuClosedEvent>::RemoveListener(
-      {this, &DebugMenuSecretTrigger::OnDebugMenuClosed});
+  EB::EventBus<DebugMenuOpenedEvent>::RemoveListener<&DebugMenuSecretTrigger::OnDebugMenuOpened>(
+      this);
+  EB::EventBus<DebugMenuClosedEvent>::RemoveListener<&DebugMenuSecretTrigger::OnDebugMenuClosed>(
+      this);
 }
 
 void DebugMenuSecretTrigger::Update() {

@@ -55,17 +55,17 @@ void GameParameterTable::Load() {
 }
 
 void GameParameterTable::OnEnable() {
-  EB::EventBus<GameParamRequestEvent>::AddListener({this, &GameParameterTable::OnGameParamRequest});
-  EB::EventBus<GameParamChangeRequestEvent>::AddListener(
-      {this, &GameParameterTable::OnGameParamChangeRequest});
+  EB::EventBus<GameParamRequestEvent>::AddListener<&GameParameterTable::OnGameParamRequest>(this);
+  EB::EventBus<GameParamChangeRequestEvent>::AddListener<
+      &GameParameterTable::OnGameParamChangeRequest>(this);
   Bus::Register(this, 0);
 }
 
 void GameParameterTable::OnDisable() {
-  EB::EventBus<GameParamRequestEvent>::RemoveListener(
-      {this, &GameParameterTable::OnGameParamRequest});
-  EB::EventBus<GameParamChangeRequestEvent>::RemoveListener(
-      {this, &GameParameterTable::OnGameParamChangeRequest});
+  EB::EventBus<GameParamRequestEvent>::RemoveListener<&GameParameterTable::OnGameParamRequest>(
+      this);
+  EB::EventBus<GameParamChangeRequestEvent>::RemoveListener<
+      &GameParameterTable::OnGameParamChangeRequest>(this);
   Bus::Remove(this);
 }
 

@@ -11,13 +11,13 @@ namespace Talvo::Hestor::Common::GameParameters {
 namespace EB = Talvo::Hestor::Common::EventBus;
 
 void GameParameterTableTest::OnEnable() {
-  EB::EventBus<GameParamChangedEvent>::AddListener(
-      {this, &GameParameterTableTest::OnGameParamChanged});
+  EB::EventBus<GameParamChangedEvent>::AddListener<&GameParameterTableTest::OnGameParamChanged>(
+      this);
 }
 
 void GameParameterTableTest::OnDisable() {
-  EB::EventBus<GameParamChangedEvent>::RemoveListener(
-      {this, &GameParameterTableTest::OnGameParamChanged});
+  EB::EventBus<GameParamChangedEvent>::RemoveListener<&GameParameterTableTest::OnGameParamChanged>(
+      this);
 }
 
 void GameParameterTableTest::OnGameParamChanged(Platform::Object*, const GameParamChangedEvent& e) {

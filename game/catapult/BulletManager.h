@@ -47,10 +47,11 @@ class BulletManager : public Platform::Component {
   Platform::Routine RebuildCycleAfterCapacity();
 
   int32_t bulletIndex = 0;
-  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent> upgrades_{
-      this, &BulletManager::OnUpgrade};
-  Hestor::Common::EventBus::EventSubscription<BallCollectibleCollectedEvent> pickups_{
-      this, &BulletManager::OnBallCollectibleCollected};
+  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent, &BulletManager::OnUpgrade>
+      upgrades_{this};
+  Hestor::Common::EventBus::EventSubscription<BallCollectibleCollectedEvent,
+                                              &BulletManager::OnBallCollectibleCollected>
+      pickups_{this};
 };
 
 }  // namespace Talvo::Game

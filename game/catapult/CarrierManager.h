@@ -38,10 +38,11 @@ class CarrierManager : public Platform::SceneSingleton<CarrierManager> {
   // Shows carriers[index] (kept within the list) and hides the others.
   void SelectCarrier(int64_t index);
 
-  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent> upgrades_{
-      this, &CarrierManager::OnUpgrade};
-  Hestor::Common::EventBus::EventSubscription<UpgradeCommandEvent> commands_{
-      this, &CarrierManager::OnTemporaryUpgrade};
+  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent, &CarrierManager::OnUpgrade>
+      upgrades_{this};
+  Hestor::Common::EventBus::EventSubscription<UpgradeCommandEvent,
+                                              &CarrierManager::OnTemporaryUpgrade>
+      commands_{this};
 };
 
 }  // namespace Talvo::Game

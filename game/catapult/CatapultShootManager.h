@@ -103,15 +103,15 @@ class CatapultShootManager : public Platform::Component {
   std::vector<Platform::Ref<Bullet>> bulletsToShoot;
   std::shared_ptr<const Platform::AudioClip> throwingClip_;
 
-  template <class E>
-  using Subscription = Hestor::Common::EventBus::EventSubscription<E>;
-  Subscription<Hestor::Common::LevelStartEvent> levelStart_{this,
-                                                            &CatapultShootManager::OnLevelStart};
-  Subscription<GameEndEvent> gameEnd_{this, &CatapultShootManager::OnGameEnd};
-  Subscription<UpgradeCommandEvent> commands_{this, &CatapultShootManager::OnTemporaryUpgrade};
-  Subscription<PermanentUpgradeEvent> upgrades_{this, &CatapultShootManager::OnUpgrade};
-  Subscription<CollectibleCollectedEvent> collectibles_{
-      this, &CatapultShootManager::OnCollectibleCollected};
+  template <class E, auto Method>
+  using Subscription = Hestor::Common::EventBus::EventSubscription<E, Method>;
+  Subscription<Hestor::Common::LevelStartEvent, &CatapultShootManager::OnLevelStart> levelStart_{
+      this};
+  Subscription<GameEndEvent, &CatapultShootManager::OnGameEnd> gameEnd_{this};
+  Subscription<UpgradeCommandEvent, &CatapultShootManager::OnTemporaryUpgrade> commands_{this};
+  Subscription<PermanentUpgradeEvent, &CatapultShootManager::OnUpgrade> upgrades_{this};
+  Subscription<CollectibleCollectedEvent, &CatapultShootManager::OnCollectibleCollected>
+      collectibles_{this};
 };
 
 }  // namespace Talvo::Game

@@ -41,8 +41,9 @@ class ShootManager : public Platform::Component {
 
   float nextFireTime = 0;
   bool isShooting = false;
-  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent> levelStart_{
-      this, &ShootManager::OnLevelStart};
+  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent,
+                                              &ShootManager::OnLevelStart>
+      levelStart_{this};
 };
 
 }  // namespace Talvo::Game

@@ -61,10 +61,11 @@ class SpoonManager : public Platform::Component {
   Platform::Ref<Platform::SkinnedMeshRenderer> skinnedMeshRenderer_;
   int blendShapeIndex = -1;
   Platform::Vector3 spoonScale{1, 1, 1};
-  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent> upgrades_{
-      this, &SpoonManager::OnUpgrade};
-  Hestor::Common::EventBus::EventSubscription<UpgradeCommandEvent> commands_{
-      this, &SpoonManager::OnTemporaryUpgrade};
+  Hestor::Common::EventBus::EventSubscription<PermanentUpgradeEvent, &SpoonManager::OnUpgrade>
+      upgrades_{this};
+  Hestor::Common::EventBus::EventSubscription<UpgradeCommandEvent,
+                                              &SpoonManager::OnTemporaryUpgrade>
+      commands_{this};
 };
 
 }  // namespace Talvo::Game

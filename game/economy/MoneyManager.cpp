@@ -28,10 +28,12 @@ void MoneyManager::OnStart() {
   UpdateMoneyText();
 }
 
-void MoneyManager::OnEnable() { UpgradeBus::AddListener({this, &MoneyManager::OnPermanentUpgrade}); }
+void MoneyManager::OnEnable() {
+  UpgradeBus::AddListener<&MoneyManager::OnPermanentUpgrade>(this);
+}
 
 void MoneyManager::OnDisable() {
-  UpgradeBus::RemoveListener({this, &MoneyManager::OnPermanentUpgrade});
+  UpgradeBus::RemoveListener<&MoneyManager::OnPermanentUpgrade>(this);
 }
 
 void MoneyManager::LoadMoney() {

@@ -48,6 +48,7 @@ class MoneyManager final : public Platform::GlobalSingleton<MoneyManager> {
   void OnResourceChange(Platform::Object* sender,
                         const Talvo::Hestor::UpgradeSystem::ResourceChangeEvent& e);
 
-  Talvo::Hestor::Common::EventBus::EventSubscription<Talvo::Hestor::UpgradeSystem::ResourceChangeEvent>
-      resourceChange_{this, &MoneyManager::OnResourceChange};
+  Talvo::Hestor::Common::EventBus::EventSubscription<
+      Talvo::Hestor::UpgradeSystem::ResourceChangeEvent, &MoneyManager::OnResourceChange>
+      resourceChange_{this};
 };

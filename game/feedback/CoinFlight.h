@@ -36,8 +36,9 @@ class CoinFlight final : public Platform::Component {
 
   int32_t inFlight_ = 0;
   Platform::Tween targetPunch_;
-  Hestor::Common::EventBus::EventSubscription<CollectibleCollectedEvent> collected_{
-      this, &CoinFlight::OnCollectibleCollected};
+  Hestor::Common::EventBus::EventSubscription<CollectibleCollectedEvent,
+                                              &CoinFlight::OnCollectibleCollected>
+      collected_{this};
 };
 
 }  // namespace Talvo::Game

@@ -39,8 +39,8 @@ class CollapseShake final : public Platform::Component {
   Platform::Vector3 full_{0, 0, 0};
   float progress_ = 0;
   Platform::Tween running_;
-  Hestor::Common::EventBus::EventSubscription<CollapseEvent> collapses_{
-      this, &CollapseShake::OnObjectCollapse};
+  Hestor::Common::EventBus::EventSubscription<CollapseEvent, &CollapseShake::OnObjectCollapse>
+      collapses_{this};
 };
 
 }  // namespace Talvo::Game

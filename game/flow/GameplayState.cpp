@@ -13,9 +13,13 @@ namespace {
 using EndBus = Hestor::Common::EventBus::EventBus<GameEndEvent>;
 }  // namespace
 
-void GameplayState::OnEnable() { EndBus::AddListener({this, &GameplayState::OnGameEnd}); }
+void GameplayState::OnEnable() {
+  EndBus::AddListener<&GameplayState::OnGameEnd>(this);
+}
 
-void GameplayState::OnDisable() { EndBus::RemoveListener({this, &GameplayState::OnGameEnd}); }
+void GameplayState::OnDisable() {
+  EndBus::RemoveListener<&GameplayState::OnGameEnd>(this);
+}
 
 void GameplayState::OnEnter() { AlwaysOpenMenu::Open(); }
 

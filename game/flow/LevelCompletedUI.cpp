@@ -37,12 +37,13 @@ void LevelCompletedUI::OnStart() {
 }
 
 void LevelCompletedUI::OnEnable() {
-  EB::EventBus<CollectibleCollectedEvent>::AddListener({this, &LevelCompletedUI::OnCollectibleCollected});
+  EB::EventBus<CollectibleCollectedEvent>::AddListener<&LevelCompletedUI::OnCollectibleCollected>(
+      this);
 }
 
 void LevelCompletedUI::OnDisable() {
-  EB::EventBus<CollectibleCollectedEvent>::RemoveListener(
-      {this, &LevelCompletedUI::OnCollectibleCollected});
+  EB::EventBus<CollectibleCollectedEvent>::RemoveListener<
+      &LevelCompletedUI::OnCollectibleCollected>(this);
 }
 
 void LevelCompletedUI::OnCollectibleCollected(Platform::Object*, const CollectibleCollectedEvent& e) {

@@ -11,9 +11,13 @@ using StartedBus =
     Hestor::Common::EventBus::EventBus<Hestor::Common::LevelManagement::Events::LevelLoadStartedEvent>;
 }  // namespace
 
-void LevelShell::OnEnable() { StartedBus::AddListener({this, &LevelShell::OnLevelLoadStarted}); }
+void LevelShell::OnEnable() {
+  StartedBus::AddListener<&LevelShell::OnLevelLoadStarted>(this);
+}
 
-void LevelShell::OnDisable() { StartedBus::RemoveListener({this, &LevelShell::OnLevelLoadStarted}); }
+void LevelShell::OnDisable() {
+  StartedBus::RemoveListener<&LevelShell::OnLevelLoadStarted>(this);
+}
 
 void LevelShell::OnLevelLoadStarted(
     Platform::Object*, const Hestor::Common::LevelManagement::Events::LevelLoadStartedEvent&) {

@@ -30,8 +30,9 @@ class ConveyorBelt : public Platform::Component {
   void Reflect(Platform::Visitor& v) override;
 
  private:
-  Hestor::Common::EventBus::EventSubscription<ConveyorCollectibleCollectedEvent> collected_{
-      this, &ConveyorBelt::OnConveyorCollectibleCollected};
+  Hestor::Common::EventBus::EventSubscription<ConveyorCollectibleCollectedEvent,
+                                              &ConveyorBelt::OnConveyorCollectibleCollected>
+      collected_{this};
   Platform::Ref<Platform::MeshRenderer> meshRenderer_;
   GateSupport::MissingReferences missing_;
 };

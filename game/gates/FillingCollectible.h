@@ -46,8 +46,9 @@ class FillingCollectible : public Platform::Component, public IInteractable {
   // The player's scene object, from the transform the player publishes.
   Platform::Ref<Platform::SceneObject> playerTransform;
   bool isCollected = false;
-  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent> levelStart_{
-      this, &FillingCollectible::OnLevelStart};
+  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent,
+                                              &FillingCollectible::OnLevelStart>
+      levelStart_{this};
   GateSupport::MissingReferences missing_;
 };
 

@@ -48,8 +48,8 @@ void PomelSDK::OnCreate() {
 void PomelSDK::OnSdkInit() { Platform::Publisher::Current().LoadBanner(true); }
 
 void PomelSDK::OnEnable() {
-  EB::EventBus<LevelStartEvent>::AddListener({this, &PomelSDK::OnLevelStarted});
-  EB::EventBus<ClaimButtonClickedEvent>::AddListener({this, &PomelSDK::OnClaimButtonClicked});
+  EB::EventBus<LevelStartEvent>::AddListener<&PomelSDK::OnLevelStarted>(this);
+  EB::EventBus<ClaimButtonClickedEvent>::AddListener<&PomelSDK::OnClaimButtonClicked>(this);
   Platform::Ref<PomelSDK> self(this);
   adFailedHandle_ = Platform::Publisher::Current().adFailed.Add([self](const std::string& message) {
     if (PomelSDK* alive = self.get()) alive->DebugFail(message);
@@ -57,8 +57,8 @@ void PomelSDK::OnEnable() {
 }
 
 void PomelSDK::OnDisable() {
-  EB::EventBus<LevelStartEvent>::RemoveListener({this, &PomelSDK::OnLevelStarted});
-  EB::EventBus<ClaimButtonClickedEvent>::RemoveListener({this, &PomelSDK::OnClaimButtonClicked});
+  EB::EventBus<LevelStartEvent>::RemoveListener<&PomelSDK::OnLevelStarted>(this);
+  EB::EventBus<ClaimButtonClickedEvent>::RemoveListener<&PomelSDK::OnClaimButtonClicked>(this);
   Platform::Publisher::Current().adFailed.Remove(adFailedHandle_);
   adFailedHandle_ = 0;
 }

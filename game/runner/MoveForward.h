@@ -29,9 +29,10 @@ class MoveForward : public Platform::Component {
 
  private:
   float _currentSpeed = 0;
-  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent> levelStart_{
-      this, &MoveForward::OnLevelStart};
-  Hestor::Common::EventBus::EventSubscription<GameEndEvent> gameEnd_{this, &MoveForward::OnGameEnd};
+  Hestor::Common::EventBus::EventSubscription<Hestor::Common::LevelStartEvent,
+                                              &MoveForward::OnLevelStart>
+      levelStart_{this};
+  Hestor::Common::EventBus::EventSubscription<GameEndEvent, &MoveForward::OnGameEnd> gameEnd_{this};
 };
 
 }  // namespace Talvo::Game

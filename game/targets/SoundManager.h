@@ -33,6 +33,6 @@ class SoundManager : public Platform::Component {
   std::string statueAndTowerCollapseSoundPath_;
   std::string wallCollapseSoundPath_;
   bool sourceReported_ = false;
-  Talvo::Hestor::Common::EventBus::EventSubscription<CollapseEvent> collapses_{
-      this, &SoundManager::OnObjectCollapse};
+  Talvo::Hestor::Common::EventBus::EventSubscription<CollapseEvent, &SoundManager::OnObjectCollapse>
+      collapses_{this};
 };

@@ -105,17 +105,17 @@ void TalvoAds::OnAskLoadedAdCount(Platform::Object* /*sender*/,
 }
 
 void TalvoAds::OnEnable() {
-  EB::EventBus<InterstitialRequestedEvent>::AddListener({this, &TalvoAds::OnInterstitialRequested});
-  EB::EventBus<RewardedRequestedEvent>::AddListener({this, &TalvoAds::OnRewardedRequested});
-  AskBus::AddListener({this, &TalvoAds::OnAskLoadedAdCount});
+  EB::EventBus<InterstitialRequestedEvent>::AddListener<&TalvoAds::OnInterstitialRequested>(this);
+  EB::EventBus<RewardedRequestedEvent>::AddListener<&TalvoAds::OnRewardedRequested>(this);
+  AskBus::AddListener<&TalvoAds::OnAskLoadedAdCount>(this);
   InterfaceBus::InterfaceBus<IAdvertisement>::Register(this, 0);
 }
 
 void TalvoAds::OnDisable() {
-  EB::EventBus<InterstitialRequestedEvent>::RemoveListener(
-      {this, &TalvoAds::OnInterstitialRequested});
-  EB::EventBus<RewardedRequestedEvent>::RemoveListener({this, &TalvoAds::OnRewardedRequested});
-  AskBus::RemoveListener({this, &TalvoAds::OnAskLoadedAdCount});
+  EB::EventBus<InterstitialRequestedEvent>::RemoveListener<&TalvoAds::OnInterstitialRequested>(
+      this);
+  EB::EventBus<RewardedRequestedEvent>::RemoveListener<&TalvoAds::OnRewardedRequested>(this);
+  AskBus::RemoveListener<&TalvoAds::OnAskLoadedAdCount>(this);
   InterfaceBus::InterfaceBus<IAdvertisement>::Remove(this);
 }
 

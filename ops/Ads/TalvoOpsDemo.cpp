@@ -22,13 +22,13 @@ void SetInteractable(const Platform::Ref<Platform::Button>& button, bool interac
 }  // namespace
 
 void TalvoOpsDemo::OnEnable() {
-  EB::EventBus<AdReadyEvent>::AddListener({this, &TalvoOpsDemo::OnAdReady});
-  EB::EventBus<AdShownEvent>::AddListener({this, &TalvoOpsDemo::OnAdShown});
+  EB::EventBus<AdReadyEvent>::AddListener<&TalvoOpsDemo::OnAdReady>(this);
+  EB::EventBus<AdShownEvent>::AddListener<&TalvoOpsDemo::OnAdShown>(this);
 }
 
 void TalvoOpsDemo::OnDisable() {
-  EB::EventBus<AdReadyEvent>::RemoveListener({this, &TalvoOpsDemo::OnAdReady});
-  EB::EventBus<AdShownEvent>::RemoveListener({this, &TalvoOpsDemo::OnAdShown});
+  EB::EventBus<AdReadyEvent>::RemoveListener<&TalvoOpsDemo::OnAdReady>(this);
+  EB::EventBus<AdShownEvent>::RemoveListener<&TalvoOpsDemo::OnAdShown>(this);
 }
 
 void TalvoOpsDemo::OnStart() {

@@ -124,23 +124,23 @@ void TalvoAnalytics::OnCreate() {
 }
 
 void TalvoAnalytics::OnEnable() {
-  EB::EventBus<LevelStartAnalyticsEvent>::AddListener(
-      {this, &TalvoAnalytics::OnLevelStartedAnalytics});
-  EB::EventBus<LevelFailedAnalyticsEvent>::AddListener(
-      {this, &TalvoAnalytics::OnLevelFailedAnalytics});
-  EB::EventBus<LevelCompleteAnalyticsEvent>::AddListener(
-      {this, &TalvoAnalytics::OnLevelCompletedAnalytics});
-  EB::EventBus<CustomAnalyticsEvent>::AddListener({this, &TalvoAnalytics::OnCustomAnalytics});
+  EB::EventBus<LevelStartAnalyticsEvent>::AddListener<&TalvoAnalytics::OnLevelStartedAnalytics>(
+      this);
+  EB::EventBus<LevelFailedAnalyticsEvent>::AddListener<&TalvoAnalytics::OnLevelFailedAnalytics>(
+      this);
+  EB::EventBus<LevelCompleteAnalyticsEvent>::AddListener<
+      &TalvoAnalytics::OnLevelCompletedAnalytics>(this);
+  EB::EventBus<CustomAnalyticsEvent>::AddListener<&TalvoAnalytics::OnCustomAnalytics>(this);
 }
 
 void TalvoAnalytics::OnDisable() {
-  EB::EventBus<LevelStartAnalyticsEvent>::RemoveListener(
-      {this, &TalvoAnalytics::OnLevelStartedAnalytics});
-  EB::EventBus<LevelFailedAnalyticsEvent>::RemoveListener(
-      {this, &TalvoAnalytics::OnLevelFailedAnalytics});
-  EB::EventBus<LevelCompleteAnalyticsEvent>::RemoveListener(
-      {this, &TalvoAnalytics::OnLevelCompletedAnalytics});
-  EB::EventBus<CustomAnalyticsEvent>::RemoveListener({this, &TalvoAnalytics::OnCustomAnalytics});
+  EB::EventBus<LevelStartAnalyticsEvent>::RemoveListener<&TalvoAnalytics::OnLevelStartedAnalytics>(
+      this);
+  EB::EventBus<LevelFailedAnalyticsEvent>::RemoveListener<&TalvoAnalytics::OnLevelFailedAnalytics>(
+      this);
+  EB::EventBus<LevelCompleteAnalyticsEvent>::RemoveListener<
+      &TalvoAnalytics::OnLevelCompletedAnalytics>(this);
+  EB::EventBus<CustomAnalyticsEvent>::RemoveListener<&TalvoAnalytics::OnCustomAnalytics>(this);
 }
 
 void TalvoAnalytics::Reflect(Platform::Visitor& v) {

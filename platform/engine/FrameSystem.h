@@ -12,6 +12,9 @@ class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
   virtual void Step(FramePhase phase) = 0;
+  // Called once a bulk change of the hierarchy ends, when the system asked for it with
+  // Runtime::SettleAfterBulkChange (see there).
+  virtual void Settle() {}
 };
 
 // The fixed order of the engine's systems inside their phase, lower first; systems of

@@ -2,6 +2,8 @@
 // detail::gObjectSlots (Object.h).
 #include "platform/engine/Object.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Platform {
@@ -9,7 +11,8 @@ namespace {
 
 struct ObjectTable {
   std::vector<detail::ObjectSlot> slots{detail::ObjectSlot{}};  // slot 0 stays empty
-  std::vector<uint32_t> freeSlots;
+  std::vector<uint32_t> freeSlots;  // taken from the back
+  size_t tidy = 0;                  // freeSlots[0, tidy) is in descending order
   uint64_t nextId = 1;
   size_t live = 0;
 };
@@ -32,6 +35,7 @@ void Object::Register() {
   if (!t.freeSlots.empty()) {
     index = t.freeSlots.back();
     t.freeSlots.pop_back();
+    t.tidy = std::min(t.tidy, t.freeSlots.size());
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back(detail::ObjectSlot{});
@@ -57,5 +61,18 @@ void Object::ReleaseIdentity() {
 }
 
 size_t Object::LiveCount() { return Table().live; }
+
+void Object::TidyFreeSlots() {
+  auto& t = Table();
+  auto& free = t.freeSlots;
+  const size_t fresh = free.size() - t.tidy;
+  // Only when the slots freed since the last time are many against the list: each
+  // freed slot pays for a constant share of the merge.
+  if (fresh < 256 || fresh * 8 < free.size()) return;
+  const auto middle = free.begin() + static_cast<std::ptrdiff_t>(t.tidy);
+  std::sort(middle, free.end(), std::greater<>());
+  std::inplace_merge(free.begin(), middle, free.end(), std::greater<>());
+  t.tidy = free.size();
+}
 
 }  // namespace Platform

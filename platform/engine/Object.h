@@ -36,6 +36,10 @@ class Object {
   // Ref read goes through it.
   static Object* Resolve(ObjectHandle handle);
   static size_t LiveCount();
+  // Orders the table's free slots so that the next objects take them lowest first (side
+  // by side, in the order they are made) after a big teardown scattered them. Cheap when
+  // few were freed since the last call; the runtime calls it at the end of each frame.
+  static void TidyFreeSlots();
 
  protected:
   // Makes the object read as destroyed before its memory is released (the engine

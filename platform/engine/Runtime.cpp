@@ -76,6 +76,7 @@ void Runtime::Tick(double unscaledSeconds) {
   scenes_.ApplyPendingCloses();
   CompactUpdateList();
   graveyard_.clear();
+  Object::TidyFreeSlots();
   if (Application::quitRequested()) Quit();
 }
 
@@ -122,6 +123,21 @@ void Runtime::AddSystem(FramePhase phase, FrameSystem* system, int order) {
 
 void Runtime::RemoveSystem(FrameSystem* system) {
   std::erase_if(systems_, [&](const SystemEntry& entry) { return entry.system == system; });
+  std::erase(settling_, system);
+}
+
+void Runtime::SettleAfterBulkChange(FrameSystem& system) {
+  if (std::find(settling_.begin(), settling_.end(), &system) == settling_.end())
+    settling_.push_back(&system);
+}
+
+void Runtime::SettleSystems() {
+  // A system settles outside any bulk change; what it asks for meanwhile is settled too.
+  while (!settling_.empty()) {
+    FrameSystem* system = settling_.front();
+    settling_.erase(settling_.begin());
+    system->Settle();
+  }
 }
 
 void Runtime::RunStartPhase() {

@@ -79,6 +79,14 @@ class Runtime {
   void AddSystem(FramePhase phase, FrameSystem* system, int order = SystemOrder::Default);
   void RemoveSystem(FrameSystem* system);
 
+  // Bulk changes of the hierarchy: the activation or deactivation of a subtree, the
+  // destruction of an object with its subtree, the end of frame's destruction queue. While
+  // one runs, a system may put off what it would do per object and ask to settle once
+  // the outermost one ends (the physics world builds the hierarchy of a copy's colliders
+  // in one go, and takes a teardown's colliders out of it together).
+  bool inBulkChange() const { return bulkDepth_ > 0; }
+  void SettleAfterBulkChange(FrameSystem& system);
+
   // Object operations (the free functions of ObjectOps.h forward here).
   void Destroy(Object* object, float delaySeconds = 0);
   void DestroyImmediate(Object* object);
@@ -131,6 +139,21 @@ class Runtime {
   void Park(std::unique_ptr<Object> object);
 
  private:
+  // Marks a bulk change for as long as it lives; the outermost one settles the systems
+  // that asked when it ends.
+  class BulkChange {
+   public:
+    explicit BulkChange(Runtime& runtime) : runtime_(runtime) { ++runtime_.bulkDepth_; }
+    ~BulkChange() {
+      if (--runtime_.bulkDepth_ == 0 && !runtime_.settling_.empty()) runtime_.SettleSystems();
+    }
+    BulkChange(const BulkChange&) = delete;
+    BulkChange& operator=(const BulkChange&) = delete;
+
+   private:
+    Runtime& runtime_;
+  };
+  void SettleSystems();
   void RunStartPhase();
   void RunUpdatePass(bool late);
   void RunSystems(FramePhase phase);
@@ -198,6 +221,8 @@ class Runtime {
   StateWriter stateWriter_ = nullptr;
   ChildList detachedRoots_;  // never filled; see DestroyObjectNow
   Scene* building_ = nullptr;
+  int bulkDepth_ = 0;
+  std::vector<FrameSystem*> settling_;  // systems to settle when the bulk change ends
   uint64_t componentSequence_ = 0;
   bool updating_ = false;
   bool quit_ = false;

@@ -32,6 +32,7 @@ void Runtime::Destroy(Object* object, float delaySeconds) {
 void Runtime::ProcessDestroyQueue() {
   // Destroying may queue more destruction (from OnDestroy); those that are due go in
   // the same frame.
+  BulkChange bulk(*this);
   constexpr int kRounds = 8;
   auto isDue = [&](const Deferred& d) { return d.due <= time_.time + 1e-6; };
   for (int round = 0; round < kRounds && !destroyQueue_.empty(); ++round) {
@@ -90,6 +91,7 @@ void Runtime::DestroyComponentNow(Component& c) {
 
 void Runtime::DestroyObjectNow(SceneObject& object) {
   if (object.destroying_) return;
+  BulkChange bulk(*this);
   std::vector<SceneObject*> subtree;
   CollectSubtree(object, subtree);
   for (SceneObject* o : subtree) o->destroying_ = true;
@@ -122,6 +124,7 @@ void Runtime::DestroySceneContent(Scene& scene) {
   // In rounds: what OnDestroy makes in the closing scene goes in the next round. Objects
   // that keep making more would never let the scene close, so after the last round what
   // is left is removed without hooks, and said.
+  BulkChange bulk(*this);
   constexpr int kRounds = 8;
   for (int round = 0; !scene.roots_.empty(); ++round) {
     if (round == kRounds) {

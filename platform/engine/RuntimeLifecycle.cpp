@@ -64,6 +64,7 @@ void Runtime::PropagateActive(SceneObject& object) {
                                      : (object.scene_ && object.scene_->loaded_);
   bool want = object.activeSelf_ && parentActive && !object.destroying_;
   if (want == object.activeInHierarchy_) return;
+  BulkChange bulk(*this);
 
   // Set the flags of the whole affected subtree first, so that every callback below
   // sees the final state of the hierarchy; then call the components parent first.

@@ -43,7 +43,7 @@ void AabbTree::Free(int32_t index) {
   free_ = index;
 }
 
-int32_t AabbTree::Insert(const Vector3& min, const Vector3& max, uint32_t item) {
+int32_t AabbTree::AddLeaf(const Vector3& min, const Vector3& max, uint32_t item) {
   const int32_t leaf = Allocate();
   Node& n = nodes_[static_cast<size_t>(leaf)];
   n.min = min;
@@ -58,10 +58,41 @@ int32_t AabbTree::Insert(const Vector3& min, const Vector3& max, uint32_t item) 
     handleNodes_[static_cast<size_t>(handle)] = leaf;
   }
   links_[static_cast<size_t>(leaf)].handle = handle;
-  InsertLeaf(leaf);
   ++leaves_;
   ++edits_;
-  return handle;
+  return leaf;
+}
+
+int32_t AabbTree::Insert(const Vector3& min, const Vector3& max, uint32_t item) {
+  const int32_t leaf = AddLeaf(min, max, item);
+  InsertLeaf(leaf);
+  return links_[static_cast<size_t>(leaf)].handle;
+}
+
+void AabbTree::InsertMany(const std::vector<NewLeaf>& leaves, std::vector<int32_t>& handles) {
+  handles.clear();
+  if ((edits_ + leaves.size()) * 4 < leaves_ + leaves.size()) {
+    for (const NewLeaf& l : leaves) handles.push_back(Insert(l.min, l.max, l.item));
+    return;
+  }
+  for (const NewLeaf& l : leaves)
+    handles.push_back(links_[static_cast<size_t>(AddLeaf(l.min, l.max, l.item))].handle);
+  Rebuild();
+}
+
+void AabbTree::RemoveMany(const std::vector<int32_t>& handles) {
+  if ((edits_ + handles.size()) * 4 < leaves_) {
+    for (int32_t handle : handles) Remove(handle);
+    return;
+  }
+  // The rebuild reads only the live leaves: the others are just let go.
+  for (int32_t handle : handles) {
+    Free(static_cast<int32_t>(LeafNode(handle)));
+    handleNodes_[static_cast<size_t>(handle)] = freeHandle_;
+    freeHandle_ = handle;
+    --leaves_;
+  }
+  Rebuild();
 }
 
 void AabbTree::Remove(int32_t handle) {

@@ -33,6 +33,18 @@ class AabbTree {
   // Adds a leaf with these bounds; returns its handle.
   int32_t Insert(const Vector3& min, const Vector3& max, uint32_t item);
   void Remove(int32_t handle);
+  // Many edits at once (a copy coming alive, a teardown). When they come to a quarter of
+  // the leaves or more (as Optimize counts them), the leaves are only linked in or
+  // dropped and the tree is built again at once, which the edits one by one would be
+  // followed by anyway; fewer go one by one. InsertMany writes each new leaf's handle to
+  // `handles`, in the order given.
+  struct NewLeaf {
+    Vector3 min;
+    Vector3 max;
+    uint32_t item;
+  };
+  void InsertMany(const std::vector<NewLeaf>& leaves, std::vector<int32_t>& handles);
+  void RemoveMany(const std::vector<int32_t>& handles);
   // Gives a leaf new bounds (it moves in the tree).
   void Move(int32_t handle, const Vector3& min, const Vector3& max);
   void SetItem(int32_t handle, uint32_t item) { nodes_[LeafNode(handle)].other = item; }
@@ -79,6 +91,8 @@ class AabbTree {
     return static_cast<size_t>(handleNodes_[static_cast<size_t>(handle)]);
   }
   int32_t Allocate();
+  // A leaf node with a handle, not linked into the tree (a rebuild links it).
+  int32_t AddLeaf(const Vector3& min, const Vector3& max, uint32_t item);
   void Free(int32_t index);
   void InsertLeaf(int32_t leaf);
   void RemoveLeaf(int32_t leaf);

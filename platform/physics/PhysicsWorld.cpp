@@ -101,7 +101,16 @@ void PhysicsWorld::Remove(Collider& collider) {
   Unlist(pending_, &Entry::pending, index);
   Unlist(changed_, &Entry::changed, index);
   Unlist(loose_, &Entry::loose, index);
-  if (gone.leaf >= 0) tree_.Remove(gone.leaf);
+  Unlist(fresh_, &Entry::fresh, index);
+  if (gone.leaf >= 0) {
+    if (runtime_.inBulkChange()) {
+      // Out of the hierarchy with the rest of the teardown; nothing reads it before.
+      dropped_.push_back(gone.leaf);
+      runtime_.SettleAfterBulkChange(*this);
+    } else {
+      tree_.Remove(gone.leaf);
+    }
+  }
   lengthSum_ -= gone.length;
   if (index != last) {
     // The last entry fills the hole, and everything that names it by index follows.
@@ -113,6 +122,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (e.pending >= 0) pending_[static_cast<size_t>(e.pending)] = index;
     if (e.changed >= 0) changed_[static_cast<size_t>(e.changed)] = index;
     if (e.loose >= 0) loose_[static_cast<size_t>(e.loose)] = index;
+    if (e.fresh >= 0) fresh_[static_cast<size_t>(e.fresh)] = index;
   }
   entries_.pop_back();
   probes_.pop_back();
@@ -235,14 +245,22 @@ void PhysicsWorld::Place(uint32_t index, bool moving) {
   if (!e.finite || IsLong(e.length)) {
     if (e.leaf >= 0) tree_.Remove(e.leaf);
     e.leaf = -1;
+    Unlist(fresh_, &Entry::fresh, index);
     List(loose_, &Entry::loose, index);
     return;
   }
   Unlist(loose_, &Entry::loose, index);
   if (e.leaf < 0) {
-    // A new collider's leaf holds its bounds exactly: most never move.
-    e.leaf = tree_.Insert(lo, hi, index);
+    // A new collider's leaf holds its bounds exactly: most never move. In a bulk change
+    // (a copy coming alive) the new leaves are built into the hierarchy together.
     e.moved = false;
+    if (runtime_.inBulkChange()) {
+      List(fresh_, &Entry::fresh, index);
+      runtime_.SettleAfterBulkChange(*this);
+    } else {
+      Unlist(fresh_, &Entry::fresh, index);
+      e.leaf = tree_.Insert(lo, hi, index);
+    }
     return;
   }
   const AabbTree::Node& n = tree_.node(e.leaf);
@@ -266,6 +284,29 @@ void PhysicsWorld::Place(uint32_t index, bool moving) {
   }
   e.moved = true;
   tree_.Move(e.leaf, fatLo, fatHi);
+}
+
+void PhysicsWorld::Settle() { SettleTree(); }
+
+void PhysicsWorld::SettleTree() {
+  if (!dropped_.empty()) {
+    tree_.RemoveMany(dropped_);
+    dropped_.clear();
+  }
+  if (fresh_.empty()) return;
+  // Many at once lead to a rebuild of the tree, a few go in one by one (AabbTree decides).
+  newLeaves_.clear();
+  for (uint32_t index : fresh_) {
+    const Entry& e = entries_[index];
+    newLeaves_.push_back({e.volume.aabbMin, e.volume.aabbMax, index});
+  }
+  tree_.InsertMany(newLeaves_, newNodes_);
+  for (size_t i = 0; i < fresh_.size(); ++i) {
+    Entry& e = entries_[fresh_[i]];
+    e.fresh = -1;
+    e.leaf = newNodes_[i];
+  }
+  fresh_.clear();
 }
 
 void PhysicsWorld::MarkSubtree(SceneObject& object) {
@@ -327,6 +368,7 @@ void PhysicsWorld::Simulate() {
   if (stepping_) return;  // asked from a notification handler: the current step goes on
   stepping_ = true;
   Sync();
+  SettleTree();
   tree_.Optimize();  // after a batch of inserts and removals, built again from the top
   events_.clear();
   UpdatePairs();
@@ -493,6 +535,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   const Vector3 dir = direction / length;
   // Poses may have changed since the last step; a query sees the scene as it is now.
   Sync();
+  SettleTree();
   tree_.Optimize();
   // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
   // the distance is): only entries whose bounds meet it are tested further.

@@ -56,6 +56,9 @@ class PhysicsWorld final : public FrameSystem {
   // Called by the components.
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  // The end of a bulk change of the hierarchy (see Runtime::SettleAfterBulkChange): the
+  // colliders it added or removed go into or out of the hierarchy together.
+  void Settle() override;
   // A rigid body on `root` came or went: the colliders below it look for theirs again.
   void BodiesChanged(SceneObject& root);
 
@@ -86,6 +89,7 @@ class PhysicsWorld final : public FrameSystem {
     int32_t pending = -1;     // index in pending_ (to be synced), -1 when not listed
     int32_t changed = -1;     // index in changed_ (pairs to find again), -1 when not listed
     int32_t loose = -1;       // index in loose_, -1 when not listed
+    int32_t fresh = -1;       // index in fresh_ (its leaf is due), -1 when not listed
     uint32_t touching = 0;    // pairs in pairs_ it is part of
   };
   // What a ray cast reads of each entry, kept beside entries_ (same index) and packed:
@@ -114,6 +118,9 @@ class PhysicsWorld final : public FrameSystem {
   void SyncEntry(uint32_t index);
   // Puts the entry's bounds into the hierarchy.
   void Place(uint32_t index, bool moving);
+  // Puts the leaves due (fresh_) into the hierarchy and takes those of removed entries
+  // (dropped_) out; every reader of the hierarchy calls it first.
+  void SettleTree();
   // Whether a collider is long enough to stay out of the hierarchy.
   bool IsLong(float length) const;
   void MarkPending(uint32_t index);
@@ -134,6 +141,11 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<uint32_t> pending_;  // entries to sync before the next query or step
   std::vector<uint32_t> changed_;  // entries synced since the last step's pairs
   std::vector<uint32_t> loose_;    // entries outside the hierarchy
+  // During a bulk change: entries whose leaf is due, and the leaves of removed entries.
+  std::vector<uint32_t> fresh_;
+  std::vector<int32_t> dropped_;
+  std::vector<AabbTree::NewLeaf> newLeaves_;
+  std::vector<int32_t> newNodes_;
   double lengthSum_ = 0;           // of the entries' `length`
   float placedMean_ = 0;           // the mean length when the entries were last placed
   std::vector<Transform*> journal_;

@@ -4,6 +4,7 @@
 // whose target is destroyed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -99,6 +100,56 @@ TEST_F(EventBusTest, NewestFirstDuplicatesAndRemovalByEquality) {
   EXPECT_FALSE(a.Listener() == b.Listener());
 }
 
+TEST_F(EventBusTest, TheTwoListenerFormsAreEqualAndRemoveEachOther) {
+  using Listener = EventListener<LevelStartEvent>;
+  EXPECT_TRUE(Listener::Of<&Probe::OnLevelStart>(&a) == a.Listener());
+  EXPECT_FALSE(Listener::Of<&Probe::OnLevelStart>(&a) == b.Listener());
+
+  Bus::AddListener<&Probe::OnLevelStart>(&a);
+  Add({&b, &a});
+  EXPECT_EQ(Emit(), (Testing::Journal{"A", "B", "A"}));
+  Bus::RemoveListener(a.Listener());  // the first equal entry: the one added in the other form
+  EXPECT_EQ(Emit(), (Testing::Journal{"A", "B"}));
+  Bus::RemoveListener<&Probe::OnLevelStart>(&a);
+  Bus::RemoveListener<&Probe::OnLevelStart>(&b);
+  EXPECT_EQ(Bus::GetListenerCount(), 0);
+  EXPECT_TRUE(Emit().empty());
+}
+
+// Removal finds the first equal entry through an index and leaves holes that are closed
+// later: checked against a plain list after every step of a long mixed sequence.
+TEST_F(EventBusTest, ManyAddsAndRemovalsKeepTheOrderOfAPlainList) {
+  std::vector<std::unique_ptr<Probe>> probes;
+  for (int i = 0; i < 12; ++i) {
+    probes.push_back(std::make_unique<Probe>(std::to_string(i)));
+    probes.back()->journal = &journal;
+  }
+  std::vector<Probe*> expected;  // the list as the bus should hold it, first added first
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 600; ++step) {
+    Probe* p = probes[next(12)].get();
+    // Mostly adds early, mostly removals late, so the list grows, shrinks and has holes.
+    if (next(600) > static_cast<uint32_t>(step)) {
+      Bus::AddListener(p->Listener());
+      expected.push_back(p);
+    } else {
+      Bus::RemoveListener<&Probe::OnLevelStart>(p);
+      auto first = std::find(expected.begin(), expected.end(), p);
+      if (first != expected.end()) expected.erase(first);
+    }
+    if (step % 7 == 0 || step > 560) {
+      Testing::Journal want;
+      for (auto it = expected.rbegin(); it != expected.rend(); ++it) want.push_back((*it)->name);
+      ASSERT_EQ(Emit(), want) << "step " << step;
+    }
+    ASSERT_EQ(Bus::GetListenerCount(), static_cast<int32_t>(expected.size()));
+  }
+}
+
 TEST_F(EventBusTest, ListenersGetTheUnchangedSenderAndEvent) {
   Add({&a, &b});
   Bus::Emit(&config, LevelStartEvent(3, 11));
@@ -146,6 +197,18 @@ TEST_F(EventBusTest, ChangesToTheListDuringAnEmission) {
        },
        {"D", "C", "D", "C", "B", "B"},
        {"D", "C", "B"}},
+      {"the running listener removes itself and one not called yet, then adds two: only the "
+       "rest of the old list is called",
+       [this] {
+         Add({&a, &b, &c});
+         c.action = [this] {
+           Bus::RemoveListener(b.Listener());
+           Bus::RemoveListener(c.Listener());
+           Add({&d, &b});
+         };
+       },
+       {"C", "A"},
+       {"B", "D", "A"}},
       {"the newest removes all the others: the walk ends inside the list",
        [this] {
          Add({&a, &b, &c, &d});
@@ -318,6 +381,7 @@ TEST_F(EventBusTest, AListenerWhoseComponentWasDestroyedIsNeverCalled) {
   auto& gone = Platform::SceneObject::Create("gone").AddComponent<Subscriber>();
   Bus::AddListener({&kept, &Subscriber::OnLevelStart});
   Bus::AddListener({&gone, &Subscriber::OnLevelStart});
+  Bus::AddListener<&Subscriber::OnLevelStart>(&gone);
   Platform::Destroy(gone.sceneObject());
   Frame();  // its memory is released at the end of the frame
   Bus::Emit(nullptr, LevelStartEvent(0, 0));

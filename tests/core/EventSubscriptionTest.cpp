@@ -30,6 +30,14 @@ class ScoreBoard : public Component {
   EventSubscription<LevelStartEvent> levelStart{this, &ScoreBoard::OnLevelStart};
 };
 
+// The same with the method named in the type.
+class BoundScoreBoard : public Component {
+ public:
+  int heard = 0;
+  void OnLevelStart(Object*, const LevelStartEvent&) { ++heard; }
+  EventSubscription<LevelStartEvent, &BoundScoreBoard::OnLevelStart> levelStart{this};
+};
+
 class EventSubscriptionTest : public Testing::EngineTest {
  protected:
   void SetUp() override {
@@ -48,9 +56,16 @@ class EventSubscriptionTest : public Testing::EngineTest {
   EventBusConfigModule config;
 };
 
-TEST_F(EventSubscriptionTest, ListensExactlyWhileEnabledAlsoInACopy) {
+template <class T>
+class EventSubscriptionFormTest : public EventSubscriptionTest {};
+using SubscriptionForms = ::testing::Types<ScoreBoard, BoundScoreBoard>;
+TYPED_TEST_SUITE(EventSubscriptionFormTest, SubscriptionForms);
+
+TYPED_TEST(EventSubscriptionFormTest, ListensExactlyWhileEnabledAlsoInACopy) {
+  using Board = TypeParam;
+  auto Emit = [this] { this->Emit(); };
   SceneObject& object = SceneObject::Create("Board");
-  ScoreBoard& board = object.AddComponent<ScoreBoard>();
+  Board& board = object.AddComponent<Board>();
   Emit();
   EXPECT_EQ(board.heard, 1);
   board.SetEnabled(false);
@@ -59,7 +74,7 @@ TEST_F(EventSubscriptionTest, ListensExactlyWhileEnabledAlsoInACopy) {
   EXPECT_EQ(Bus::GetListenerCount(), 0);
   board.SetEnabled(true);
 
-  ScoreBoard& copy = Instantiate(board, Vector3(0, 0, 0), Math::Identity());
+  Board& copy = Instantiate(board, Vector3(0, 0, 0), Math::Identity());
   EXPECT_EQ(copy.heard, 1) << "fields are copied";
   Emit();
   EXPECT_EQ(board.heard, 2);

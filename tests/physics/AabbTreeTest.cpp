@@ -154,4 +154,85 @@ TEST(AabbTreeTest, ARebuildOfAwkwardLeavesFindsWhatATestOfEveryLeafFinds) {
   }
 }
 
+// Many leaves in or out at once (the tree built again) and a few (one by one), into an
+// empty tree and a populated one. Against a test of every leaf.
+TEST(AabbTreeTest, ManyLeavesInAndOutAtOnceFindWhatATestOfEveryLeafFinds) {
+  std::mt19937 rng(11);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto randomBox = [&] {
+    const Vector3 c(uniform(-5, 5), uniform(0, 3), uniform(0, 400));
+    const Vector3 h(uniform(0.1f, 1), uniform(0.1f, 1), uniform(0.1f, 1));
+    return Box{c - h, c + h};
+  };
+  AabbTree tree;
+  std::vector<Box> boxes(2400);
+  auto insertMany = [&](uint32_t from, uint32_t to) {
+    std::vector<AabbTree::NewLeaf> leaves;
+    for (uint32_t i = from; i < to; ++i) {
+      boxes[i] = randomBox();
+      leaves.push_back({boxes[i].min, boxes[i].max, i});
+    }
+    std::vector<int32_t> handles;
+    tree.InsertMany(leaves, handles);
+    ASSERT_EQ(handles.size(), leaves.size());
+    for (uint32_t i = from; i < to; ++i) boxes[i].leaf = handles[i - from];
+  };
+  auto removeMany = [&](uint32_t every, uint32_t offset) {
+    std::vector<int32_t> leaves;
+    for (uint32_t i = offset; i < boxes.size(); i += every)
+      if (boxes[i].leaf != AabbTree::kNone) {
+        leaves.push_back(boxes[i].leaf);
+        boxes[i].leaf = AabbTree::kNone;
+      }
+    tree.RemoveMany(leaves);
+  };
+  auto check = [&](const char* stage) {
+    size_t live = 0;
+    for (const Box& b : boxes) live += b.leaf != AabbTree::kNone;
+    EXPECT_EQ(tree.size(), live) << stage;
+    if (live > 1) {
+      EXPECT_LE(tree.height(), static_cast<int>(3 * std::log2(static_cast<double>(live)) + 2)) << stage;
+    }
+    for (int q = 0; q < 150; ++q) {
+      const Box probe = randomBox();
+      std::vector<uint32_t> found, expected;
+      tree.Query(probe.min, probe.max, [&](uint32_t item) { found.push_back(item); });
+      for (uint32_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].leaf != AabbTree::kNone && Meets(boxes[i], probe.min, probe.max)) expected.push_back(i);
+      std::sort(found.begin(), found.end());
+      ASSERT_EQ(found, expected) << stage << ", query " << q;
+    }
+  };
+  insertMany(0, 1200);
+  check("many into an empty tree");
+  for (uint32_t i = 1200; i < 1800; ++i) {
+    boxes[i] = randomBox();
+    boxes[i].leaf = tree.Insert(boxes[i].min, boxes[i].max, i);
+  }
+  tree.Rebuild();
+  insertMany(1800, 1810);
+  check("a few into a big tree");
+  insertMany(1810, 2400);
+  check("many into a populated tree");
+  removeMany(2, 0);
+  check("every other leaf out at once");
+  removeMany(97, 1);
+  check("a few out");
+  insertMany(0, 1);
+  check("a single leaf");
+  removeMany(1, 0);
+  EXPECT_TRUE(tree.empty());
+  EXPECT_EQ(tree.size(), 0u);
+  insertMany(0, 300);
+  check("many after it emptied");
+  boxes[300] = randomBox();
+  boxes[300].leaf = tree.Insert(boxes[300].min, boxes[300].max, 300);
+  tree.Move(boxes[0].leaf, boxes[0].min + Vector3(0, 0, 50), boxes[0].max + Vector3(0, 0, 50));
+  boxes[0].min.z += 50;
+  boxes[0].max.z += 50;
+  tree.Remove(boxes[1].leaf);
+  boxes[1].leaf = AabbTree::kNone;
+  check("edited one by one after");
+}
+
 }  // namespace

@@ -346,7 +346,82 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
   castMany("after some went and others came");
   Frame();
   castMany("after the next step");
+  // A copy of a template comes alive in one go (its colliders join the hierarchy
+  // together), then a frame's teardown takes many out together.
+  SceneObject& kit = SceneObject::Create("Kit");
+  kit.SetActive(false);
+  for (int i = 0; i < 80; ++i) {
+    SceneObject& part = SceneObject::Create("Part", &kit.transform());
+    part.transform().SetLocalPosition({uniform(-20, 20), uniform(-1, 5), uniform(-20, 20)});
+    if (i % 2 == 0) {
+      part.AddComponent<SphereCollider>(uniform(0.2f, 1.5f), i % 6 == 0);
+    } else {
+      part.AddComponent<BoxCollider>(Vector3(uniform(0.2f, 3), uniform(0.2f, 3), uniform(0.2f, 3)));
+    }
+  }
+  SceneObject& copy = Instantiate(kit, Vector3(1, 0.5f, -2), Math::Euler(0, 25, 0));
+  copy.SetActive(true);
+  castMany("after a copy came alive");
+  for (size_t i = 0; i < copy.transform().childCount(); i += 2)
+    Destroy(copy.transform().GetChild(i)->sceneObject());
+  for (int i = 0; i < 360; i += 3) Destroy(objects[static_cast<size_t>(i)]);
+  Frame();
+  castMany("after a frame's teardown");
+  Destroy(copy);
+  Frame();
+  castMany("after the copy went");
   EXPECT_GT(hits, casts / 8);  // the rays meet things, so the comparison says something
+}
+
+// A cast made while objects come alive or are torn down (from OnEnable, OnDestroy) sees
+// the colliders that have joined so far and none of those already gone.
+class CastsDown : public Component {
+ public:
+  Vector3 at{0, 0, 0};
+  std::vector<std::string>* seen = nullptr;
+  void Record(const char* when) {
+    auto hit = Physics::Raycast(at + Vector3(0, 50, 0), {0, -1, 0}, 100);
+    seen->push_back(std::string(when) + ": " + (hit ? hit->collider->sceneObject().name() : "nothing"));
+  }
+  void OnEnable() override { Record("enable"); }
+  void OnDestroy() override { Record("destroy"); }
+};
+
+TEST_F(RaycastTest, ACastDuringABulkChangeSeesWhatHasJoinedAndWhatHasGoneSoFar) {
+  std::vector<std::string> seen;
+  SceneObject& kit = SceneObject::Create("Kit");
+  kit.SetActive(false);
+  // Far from the fixture's colliders, each alone under its cast.
+  for (int i = 0; i < 40; ++i) {
+    SceneObject& part = SceneObject::Create("Part " + std::to_string(i), &kit.transform());
+    part.transform().SetLocalPosition({100.0f + 3 * static_cast<float>(i), 0, 100});
+    part.AddComponent<BoxCollider>(Vector3(1, 1, 1));
+  }
+  auto addCaster = [&](SceneObject& parent, const char* name, Vector3 at) {
+    SceneObject& o = SceneObject::Create(name, &parent.transform());
+    auto& c = o.AddComponent<CastsDown>();
+    c.at = at;
+    c.seen = &seen;
+  };
+  // Listed after the parts: when they cast, every part has joined (none of them is in
+  // the hierarchy yet: they go in together once the copy is alive).
+  addCaster(kit, "Caster", {100, 0, 100});
+  addCaster(kit, "Caster late", {100 + 3 * 39, 0, 100});
+  SceneObject& copy = Instantiate(kit, Vector3(0, 0, 0), Math::Euler(0, 0, 0));
+  copy.SetActive(true);
+  // Enabled in hierarchy order: every part before the casters.
+  EXPECT_EQ(seen, (std::vector<std::string>{"enable: Part 0", "enable: Part 39"}));
+  seen.clear();
+  // Torn down in one frame: parts 0..19 first, then the casters, then the rest.
+  for (size_t i = 0; i < 20; ++i) Destroy(copy.transform().GetChild(i)->sceneObject());
+  Destroy(copy.transform().GetChild(40)->sceneObject());
+  Destroy(copy.transform().GetChild(41)->sceneObject());
+  for (size_t i = 20; i < 40; ++i) Destroy(copy.transform().GetChild(i)->sceneObject());
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"destroy: nothing", "destroy: Part 39"}));
+  auto hit = Physics::Raycast({100, 50, 100}, {0, -1, 0}, 100);
+  EXPECT_FALSE(hit);
+  EXPECT_EQ(copy.transform().childCount(), 0u);
 }
 
 // Of two colliders hit at the same distance, the one listed first in the world wins (here

@@ -11,11 +11,11 @@ using Bus = Common::EventBus::EventBus<Events::ApplyUpgradeEvent>;
 }  // namespace
 
 void PlayerUpgrades::OnEnable() {
-  Bus::AddListener({this, &PlayerUpgrades::OnApplyUpgrade});
+  Bus::AddListener<&PlayerUpgrades::OnApplyUpgrade>(this);
 }
 
 void PlayerUpgrades::OnDisable() {
-  Bus::RemoveListener({this, &PlayerUpgrades::OnApplyUpgrade});
+  Bus::RemoveListener<&PlayerUpgrades::OnApplyUpgrade>(this);
 }
 
 void PlayerUpgrades::OnApplyUpgrade(Platform::Object* /*sender*/,

@@ -103,11 +103,11 @@ void LevelRules::Reflect(Platform::Visitor& v) {
 }
 
 void LevelFlow::OnEnable() {
-  EB::EventBus<Levels::Events::LevelLoadCompletedEvent>::AddListener({this, &LevelFlow::OnLevelLoaded});
+  EB::EventBus<Levels::Events::LevelLoadCompletedEvent>::AddListener<&LevelFlow::OnLevelLoaded>(this);
 }
 
 void LevelFlow::OnDisable() {
-  EB::EventBus<Levels::Events::LevelLoadCompletedEvent>::RemoveListener({this, &LevelFlow::OnLevelLoaded});
+  EB::EventBus<Levels::Events::LevelLoadCompletedEvent>::RemoveListener<&LevelFlow::OnLevelLoaded>(this);
 }
 
 void LevelFlow::OnLevelLoaded(Platform::Object*, const Levels::Events::LevelLoadCompletedEvent&) {
