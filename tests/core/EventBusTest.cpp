@@ -20,6 +20,7 @@
 #include "core/ModuleManagement/ModuleResets.h"
 #include "core/SplashScreen/Events/SplashScreenLifetimeEvent.h"
 #include "core/Utility/Extensions.h"
+#include "platform/app/Log.h"
 #include "tests/support/EngineFixture.h"
 
 using Platform::LogLevel;
@@ -114,6 +115,37 @@ TEST_F(EventBusTest, TheTwoListenerFormsAreEqualAndRemoveEachOther) {
   Bus::RemoveListener<&Probe::OnLevelStart>(&b);
   EXPECT_EQ(Bus::GetListenerCount(), 0);
   EXPECT_TRUE(Emit().empty());
+}
+
+// A method declared in a second base class (its subobject does not start where the
+// target does), and a const one: both forms call the right object and are equal.
+TEST_F(EventBusTest, BaseClassAndConstMethodsInBothForms) {
+  struct Padding {
+    int64_t unused = 0;
+  };
+  struct Counter {
+    int calls = 0;
+    void On(Object*, const LevelStartEvent&) { ++calls; }
+  };
+  struct Target : Padding, Counter {
+    mutable int constCalls = 0;
+    void OnConst(Object*, const LevelStartEvent&) const { ++constCalls; }
+  } target;
+  using Listener = EventListener<LevelStartEvent>;
+  EXPECT_TRUE((Listener::Of<&Counter::On>(&target) == Listener{&target, &Counter::On}));
+  EXPECT_TRUE((Listener::Of<&Target::OnConst>(&target) == Listener{&target, &Target::OnConst}));
+  EXPECT_FALSE((Listener::Of<&Counter::On>(&target) == Listener{&target, &Target::OnConst}));
+
+  Bus::AddListener<&Counter::On>(&target);
+  Bus::AddListener({&target, &Counter::On});
+  Bus::AddListener<&Target::OnConst>(&target);
+  Emit();
+  EXPECT_EQ(target.calls, 2);
+  EXPECT_EQ(target.constCalls, 1);
+  Bus::RemoveListener({&target, &Counter::On});
+  Bus::RemoveListener<&Counter::On>(&target);
+  Bus::RemoveListener({&target, &Target::OnConst});
+  EXPECT_EQ(Bus::GetListenerCount(), 0);
 }
 
 // Removal finds the first equal entry through an index and leaves holes that are closed
@@ -251,6 +283,20 @@ TEST_F(EventBusTest, AThrowingListenerIsLoggedByItsMessageAndTheWalkGoesOn) {
   b.action = [] { throw std::runtime_error("boom"); };
   EXPECT_NO_THROW(EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "A"})));
   EXPECT_EQ(log->Messages(LogLevel::Error), std::vector<std::string>{"boom"});
+}
+
+TEST_F(EventBusTest, ALogThatFailsOnAListenersErrorDoesNotStopTheWalk) {
+  struct FailingSink final : Platform::LogSink {
+    void Write(LogLevel level, std::string_view) override {
+      if (level == LogLevel::Error) throw std::runtime_error("disk full");
+    }
+  };
+  auto sink = std::make_shared<FailingSink>();
+  Platform::Log::AddSink(sink);
+  Add({&a, &b, &c});
+  b.action = [] { throw std::runtime_error("boom"); };
+  EXPECT_NO_THROW(EXPECT_EQ(Emit(), (Testing::Journal{"C", "B", "A"})));
+  Platform::Log::RemoveSink(sink.get());
 }
 
 TEST_F(EventBusTest, LogSwitchesAndTheirExactTexts) {
