@@ -2,14 +2,13 @@
 // names data files write.
 #include "platform/assets/TypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/app/Log.h"
 #include "platform/assets/DidYouMean.h"
 #include "platform/assets/LoadContext.h"
+#include "platform/engine/TypeName.h"
 
 namespace Platform {
 namespace {
@@ -52,10 +51,7 @@ TypeRegistry& TypeRegistry::Instance() {
 
 std::string TypeRegistry::QualifiedName(const std::type_info& type, std::string_view name) {
   if (name.find("::") != std::string_view::npos) return std::string(name);
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  std::string full = status == 0 && demangled ? demangled.get() : std::string(name);
+  std::string full = DemangleTypeName(type.name()).value_or(std::string(name));
   // The type's namespaces (and enclosing classes) with the name it registers under.
   const size_t start = LastSegment(full);
   return start == 0 ? std::string(name) : full.substr(0, start) + std::string(name);
@@ -134,7 +130,8 @@ std::string TypeRegistry::DescribeFailure(std::string_view name, const Lookup& l
       list += Display(lookup.candidates[i]->qualifiedName);
     }
     return "expected a " + std::string(what) + " name that stands for one type, found " + quoted +
-           ", which names " + (lookup.candidates.size() == 2 ? "both " : "") + list + " (write the qualified name)";
+           ", which names " + (lookup.candidates.size() == 2 ? "both " : "") + list +
+           " (write the qualified name)";
   }
   std::vector<std::string_view> known;
   for (const auto& [qualified, type] : byName_)

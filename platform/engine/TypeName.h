@@ -3,6 +3,7 @@
 // back to the demangled C++ name without namespaces.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,12 @@ namespace Platform {
 
 class Object;
 
+// The C++ name of a class that typeid names `mangled` ("Platform::EventBus<LevelStartEvent>");
+// none when it cannot be read. ReadMangledTypeName is the engine's own reader alone (the
+// browser build's whole demangler); DemangleTypeName asks the C++ runtime's demangler for
+// what it does not read, outside the browser.
+std::optional<std::string> ReadMangledTypeName(std::string_view mangled);
+std::optional<std::string> DemangleTypeName(std::string_view mangled);
 // The demangled name of a type without namespace qualifiers ("Foo<Bar>" stays whole).
 std::string SimpleTypeName(const std::type_info& type);
 // The same, kept for the life of the program.
@@ -34,7 +41,8 @@ template <class T>
 concept HasStaticTypeName = requires {
   T::StaticTypeName();
   typename T::HestorFormattedSelf;
-} && !detail::IsTemplateInstance<typename T::HestorFormattedSelf>::value &&
+}
+&&!detail::IsTemplateInstance<typename T::HestorFormattedSelf>::value &&
     (std::is_same_v<typename T::HestorFormattedSelf, T> ||
      std::is_base_of_v<Object, typename T::HestorFormattedSelf>);
 
@@ -68,16 +76,18 @@ std::string_view TypeNameOf() {
 #define PLATFORM_DETAIL_IMPLICIT_OVERRIDE_END
 #endif
 
-#define PLATFORM_TYPE_NAME(Name)                                  \
- public:                                                          \
+#define PLATFORM_TYPE_NAME(Name)                                                  \
+ public:                                                                          \
   [[maybe_unused]] static constexpr std::string_view HestorFormattedName = #Name; \
-  using HestorFormattedSelf = Name;                               \
-  static std::string_view StaticTypeName() { return #Name; }      \
-  PLATFORM_DETAIL_IMPLICIT_OVERRIDE_BEGIN                         \
-  std::string_view GetTypeName() const {                          \
-    if constexpr (::Platform::detail::IsTemplateInstance<Name>::value) \
-      return ::Platform::CachedSimpleTypeName(typeid(*this));     \
-    else                                                          \
-      return StaticTypeName();                                    \
-  }                                                               \
+  using HestorFormattedSelf = Name;                                               \
+  static std::string_view StaticTypeName() {                                      \
+    return #Name;                                                                 \
+  }                                                                               \
+  PLATFORM_DETAIL_IMPLICIT_OVERRIDE_BEGIN                                         \
+  std::string_view GetTypeName() const {                                          \
+    if constexpr (::Platform::detail::IsTemplateInstance<Name>::value)            \
+      return ::Platform::CachedSimpleTypeName(typeid(*this));                     \
+    else                                                                          \
+      return StaticTypeName();                                                    \
+  }                                                                               \
   PLATFORM_DETAIL_IMPLICIT_OVERRIDE_END

@@ -364,7 +364,8 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
   castMany("after a copy came alive");
   for (size_t i = 0; i < copy.transform().childCount(); i += 2)
     Destroy(copy.transform().GetChild(i)->sceneObject());
-  for (int i = 0; i < 360; i += 3) Destroy(objects[static_cast<size_t>(i)]);
+  for (int i = 0; i < 360; i += 3)
+    if (i >= 300 || i % 4 != 1) Destroy(objects[static_cast<size_t>(i)]);  // not those gone above
   Frame();
   castMany("after a frame's teardown");
   Destroy(copy);
