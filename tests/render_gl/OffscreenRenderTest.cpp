@@ -347,6 +347,21 @@ TEST_F(OffscreenRender, SkyAndFogMatchTheirFormulasWithinTwoLevels) {
   }
   EXPECT_GT(skyRows, 10);
   EXPECT_GT(fogRows, 5) << "the column crosses the fog's ramp";
+
+  // With the fog off, the far floor that was the horizon colour is the floor's own again,
+  // as it is under the camera.
+  env.fog = false;
+  env.SetEnabled(false);
+  env.SetEnabled(true);  // an environment writes its settings when enabled
+  host->Run({1, std::nullopt});
+  ASSERT_TRUE(host->renderer().ReadPixels(rgba, fw, fh));
+  for (int y : {2, 300, 600}) {  // all floor: the horizon is higher up
+    const Pixel got = pixel(x, y);
+    EXPECT_TRUE(std::abs(got.r - lit.r) <= 2 && std::abs(got.g - lit.g) <= 2 &&
+                std::abs(got.b - lit.b) <= 2)
+        << "row " << y << " without fog: drawn " << got.r << "," << got.g << "," << got.b
+        << ", the floor is " << lit.r << "," << lit.g << "," << lit.b;
+  }
 }
 
 }  // namespace

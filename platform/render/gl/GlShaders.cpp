@@ -31,13 +31,20 @@ uniform vec3 uLightDirection;  // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
+uniform vec4 uFogColor;  // rgb, and 1 when fog is on
+uniform vec4 uFogRange;  // start, end in x and y
 
 // Light is worked out per vertex: with one directional light the primitives' flat faces
 // look the same, and the software rasterisers we also run on stay fast. Fog is not: a
 // long track quad has its corners far away, so a fog factor interpolated from them would
-// fog the road under the vehicle. The world position is passed on and fog is taken per
-// pixel from the true distance.
-out vec3 vWorld;
+// fog the road under the vehicle. The offset from the camera is passed on (it is affine in
+// the world position, so it interpolates exactly) and fog is taken per pixel from the
+// true distance. The fragment shaders read no uniforms: a software rasteriser fetches
+// each uniform for every pixel, while flat inputs cost it one value per triangle. So the
+// fog's colour and its visibility line, a - distance * b, come as flat inputs.
+out vec3 vView;
+flat out vec4 vFogColor;    // rgb, and the visibility at distance 0 (a)
+flat out float vFogPerUnit;  // what each unit of distance takes off it (b)
 #if VR_DETAILED
 out vec2 vUv;
 out vec3 vLight;
@@ -64,7 +71,12 @@ void main() {
     float rim = pow(1.0 - max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0), 3.0);
     light = uAmbient + uLightColor * band + vec3(0.45 * rim);
   }
-  vWorld = world.xyz;
+  vView = world.xyz - uCameraPosition;
+  // Visible from the start of the fog, gone at its end: (end - d) / (end - start).
+  float range = max(uFogRange.y - uFogRange.x, 0.001);
+  bool fog = uFogColor.a > 0.5;
+  vFogColor = vec4(uFogColor.rgb, fog ? uFogRange.y / range : 1.0);
+  vFogPerUnit = fog ? 1.0 / range : 0.0;
 #if VR_DETAILED
   vUv = aUv;
   vLight = light;
@@ -82,18 +94,12 @@ void main() {
 const char* const kMeshFragment = R"(
 out vec4 outColor;
 
-uniform vec3 uCameraPosition;
-uniform vec4 uFogColor;  // rgb, and 1 when fog is on
-uniform vec4 uFogRange;  // start, end in x and y
-
-in vec3 vWorld;
+in vec3 vView;
+flat in vec4 vFogColor;
+flat in float vFogPerUnit;
 
 // How much of the surface shows through the fog: 1 up to the start, 0 from the end on.
-float Visibility() {
-  if (uFogColor.a < 0.5) return 1.0;
-  float d = distance(vWorld, uCameraPosition);
-  return clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-}
+float Visibility() { return clamp(vFogColor.a - length(vView) * vFogPerUnit, 0.0, 1.0); }
 
 #if VR_DETAILED
 uniform sampler2D uStripes;
@@ -110,12 +116,12 @@ void main() {
   if (vFlags.y > 0.5) base.rgb *= texture(uStripes, vUv * vBaseMap.zw + vBaseMap.xy).rgb;
   vec3 color = base.rgb * vLight;
   if (vFlags.z > 0.5 && vUv.y <= vFlags.x) color += vEmission.rgb;
-  outColor = vec4(mix(uFogColor.rgb, color, Visibility()), base.a);
+  outColor = vec4(mix(vFogColor.rgb, color, Visibility()), base.a);
 }
 #else
 in vec4 vShaded;
 
-void main() { outColor = vec4(mix(uFogColor.rgb, vShaded.rgb, Visibility()), vShaded.a); }
+void main() { outColor = vec4(mix(vFogColor.rgb, vShaded.rgb, Visibility()), vShaded.a); }
 #endif
 )";
 
@@ -128,10 +134,16 @@ void main() { outColor = vec4(mix(uFogColor.rgb, vShaded.rgb, Visibility()), vSh
 // the horizon colour, which is also the fog's.
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
 
 out vec3 vRay;
+flat out vec3 vHorizon;  // the colours as flat inputs: see the mesh shaders' note on fog
+flat out vec3 vZenith;
 
 void main() {
+  vHorizon = uHorizon;
+  vZenith = uZenith;
   vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
   vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
@@ -141,17 +153,16 @@ void main() {
 )";
 
 const char* const kSkyFragment = R"(
-uniform vec3 uHorizon;
-uniform vec3 uZenith;
-
 in vec3 vRay;
+flat in vec3 vHorizon;
+flat in vec3 vZenith;
 out vec4 outColor;
 
 void main() {
   // A square root keeps a band of pale sky near the horizon and reaches the zenith colour
   // well before straight up.
   float t = sqrt(clamp(normalize(vRay).y, 0.0, 1.0));
-  outColor = vec4(mix(uHorizon, uZenith, t), 1.0);
+  outColor = vec4(mix(vHorizon, vZenith, t), 1.0);
 }
 )";
 
