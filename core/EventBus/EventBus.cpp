@@ -71,7 +71,7 @@ inline void BusCore::Unlink(size_t hole) {
 void BusCore::Reindex(size_t capacity) {
   index_.assign(capacity, Slot{});
   keys_ = 0;
-  for (size_t position = 0; position < entries_.size(); ++position) {
+  for (size_t position = 1; position < entries_.size(); ++position) {
     if (!entries_[position].removed) Link(static_cast<int32_t>(position));
   }
 }
@@ -88,16 +88,24 @@ void BusCore::Tidy() noexcept {
   }
   entries_.erase(entries_.begin() + static_cast<ptrdiff_t>(kept), entries_.end());
   holes_ = 0;
+  runs_ = false;
+  for (size_t position = 2; position < entries_.size(); ++position) {
+    if (entries_[position].listener.run == entries_[position - 1].listener.run) runs_ = true;
+  }
   // The same length: no allocation.
   Reindex(index_.size());
 }
 
-ListenerCore& BusCore::Append(InvokeFn invoke, void* target, const ListenerOps* ops,
-                              uintptr_t method0, uintptr_t method1) {
+BusCore::Entry& BusCore::Append(InvokeFn invoke, void* target, const ListenerOps* ops,
+                                uintptr_t method0, uintptr_t method1) {
   if (ReadEventBusLoggingInline().addListener) Platform::Log::Info(name_() + ": Adding listener");
   if (!resetListed_) {
     EventBusResets::Add(resetForTests_);
     resetListed_ = true;
+  }
+  if (entries_.empty()) {
+    entries_.reserve(4);
+    entries_.emplace_back();  // the front stop
   }
   const size_t position = entries_.size();
   ListenerCore& listener = entries_.emplace_back().listener;
@@ -111,7 +119,7 @@ ListenerCore& BusCore::Append(InvokeFn invoke, void* target, const ListenerOps* 
     Reindex(std::max<size_t>(16, index_.size() * 2));
   else
     Link(static_cast<int32_t>(position));
-  return entries_[position].listener;
+  return entries_[position];
 }
 
 void BusCore::RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0,
@@ -133,6 +141,7 @@ void BusCore::RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method
     Unlink(probe.slot);
   // A walk that reaches the hole calls nothing.
   entry.listener.invoke = &InvokeNothing;
+  entry.listener.run = &RunNothing;
   entry.removed = true;
   --live_;
   ++holes_;
@@ -146,18 +155,37 @@ void BusCore::Clear() {
   if (walk_ != 0) {
     walk_ |= kTidyAfterWalk;
     // A running walk goes on over holes; the end of the walk drops them.
-    for (Entry& entry : entries_) {
+    for (size_t position = 1; position < entries_.size(); ++position) {
+      Entry& entry = entries_[position];
       entry.listener.invoke = &InvokeNothing;
+      entry.listener.run = &RunNothing;
       entry.removed = true;
     }
-    holes_ = static_cast<int32_t>(entries_.size());
+    holes_ = static_cast<int32_t>(entries_.size()) - 1;
   } else {
     entries_.clear();
     holes_ = 0;
+    runs_ = false;
   }
   index_.assign(index_.size(), Slot{});
   live_ = 0;
   keys_ = 0;
+}
+
+void BusCore::WalkRuns(Platform::Object* sender, const void* event) {
+  for (ptrdiff_t index = static_cast<ptrdiff_t>(entries_.size()) - 1; index > 0; --index) {
+    const ListenerCore& listener = entries_[static_cast<size_t>(index)].listener;
+    try {
+      // As in Emit; where the entry before has the same run function, the run calls both
+      // and those before them that still have it, and hands back the last index it called.
+      if (entries_[static_cast<size_t>(index - 1)].listener.run == listener.run)
+        index = listener.run(entries_, index, sender, event);
+      else
+        listener.invoke(listener, sender, event);
+    } catch (...) {
+      LogListenerFailure();
+    }
+  }
 }
 
 void BusCore::LogEmission(const void* event, bool arguments) const {
@@ -172,7 +200,7 @@ void BusCore::LogEmission(const void* event, bool arguments) const {
   Platform::Log::Info(text);
 }
 
-void BusCore::LogFailure() noexcept {
+void LogListenerFailure() noexcept {
   try {
     Platform::Log::Error(Platform::ExceptionMessage(std::current_exception()));
   } catch (...) {

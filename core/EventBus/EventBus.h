@@ -55,9 +55,12 @@ class BusCore {
       : name_(name), resetForTests_(resetForTests), summary_(summary) {}
 
   void Add(const ListenerCore& listener) {
-    Append(listener.invoke, listener.target, listener.ops, listener.method.words[0],
-           listener.method.words[1])
-        .handle = listener.handle;
+    Entry& stored = Append(listener.invoke, listener.target, listener.ops,
+                           listener.method.words[0], listener.method.words[1]);
+    stored.listener.handle = listener.handle;
+    stored.listener.run = listener.run;
+    // The entry before is in the same list (the front stop at least).
+    if ((&stored - 1)->listener.run == listener.run) runs_ = true;
   }
   void Remove(const ListenerCore& listener) {
     RemoveFirst(listener.target, listener.ops, listener.method.words[0], listener.method.words[1]);
@@ -68,13 +71,7 @@ class BusCore {
   void Clear();
 
  private:
-  // One stored listener, a cache line each; the members a call reads come first.
-  struct alignas(64) Entry {
-    ListenerCore listener;
-    // The next entry equal to this one, or -1.
-    int32_t nextEqual = -1;
-    bool removed = false;
-  };
+  using Entry = StoredListener;
   // One distinct listener of the index: its hash, its first and last entry (-1: a free
   // slot).
   struct Slot {
@@ -88,9 +85,9 @@ class BusCore {
   };
 
   // Adds an entry for the listener and returns it for the caller to set the target's
-  // handle (few enough arguments to go in registers).
-  ListenerCore& Append(InvokeFn invoke, void* target, const ListenerOps* ops, uintptr_t method0,
-                       uintptr_t method1);
+  // handle and the run function (few enough arguments to go in registers).
+  Entry& Append(InvokeFn invoke, void* target, const ListenerOps* ops, uintptr_t method0,
+                uintptr_t method1);
   void RemoveFirst(void* target, const ListenerOps* ops, uintptr_t method0, uintptr_t method1);
   Probe Find(const ListenerCore& listener, uint32_t hash) const;
   // Lists the entry at position in the index.
@@ -101,14 +98,17 @@ class BusCore {
   // outnumber the listeners.
   void Tidy() noexcept;
 
-  // The cold parts of Emit, out of its way.
+  // The walk of Emit once two entries next to each other have had the same run function:
+  // each such run is one call (see RunFn). The same order and rules as the plain walk.
+  void WalkRuns(Platform::Object* sender, const void* event);
+  // The cold part of Emit, out of its way.
   void LogEmission(const void* event, bool arguments) const;
-  // Never throws: a failure to log the failure is dropped, so the walk goes on.
-  static void LogFailure() noexcept;
 
   NameFn name_;
   void (*resetForTests_)();
   SummaryFn summary_;
+  // Empty, or a front stop (an entry that is never called, whose run function is null, so
+  // that a walk and a run check the entry before without a bound) followed by the entries.
   std::vector<Entry> entries_;
   std::vector<Slot> index_;  // open addressing; a power of two long, at most half full
   int32_t live_ = 0;
@@ -117,6 +117,9 @@ class BusCore {
   // kWalking while an emission runs, with kTidyAfterWalk once holes are to be closed at its end.
   static constexpr uint8_t kWalking = 1, kTidyAfterWalk = 2;
   uint8_t walk_ = 0;
+  // Set once two entries next to each other have the same run function, cleared when the
+  // list is emptied or closed up without such a pair.
+  bool runs_ = false;
   bool resetListed_ = false;
 };
 
@@ -128,14 +131,18 @@ inline void BusCore::Emit(Platform::Object* sender, const void* event) {
   if (outermost) walk_ = kWalking;
   // The list does not shrink while a walk runs (removals and resets leave holes), so the
   // index stays inside it.
-  for (ptrdiff_t index = static_cast<ptrdiff_t>(entries_.size()) - 1; index >= 0; --index) {
-    const ListenerCore& listener = entries_[static_cast<size_t>(index)].listener;
-    try {
-      // The call may add to the list and so move the entries; the listener reads what it
-      // needs before it calls, and nothing reads the entry afterwards.
-      listener.invoke(listener, sender, event);
-    } catch (...) {
-      LogFailure();
+  if (runs_) {
+    WalkRuns(sender, event);
+  } else {
+    for (ptrdiff_t index = static_cast<ptrdiff_t>(entries_.size()) - 1; index > 0; --index) {
+      const ListenerCore& listener = entries_[static_cast<size_t>(index)].listener;
+      try {
+        // The call may add to the list and so move the entries; the listener reads what it
+        // needs before it calls, and nothing reads the entry afterwards.
+        listener.invoke(listener, sender, event);
+      } catch (...) {
+        LogListenerFailure();
+      }
     }
   }
   // Nothing above throws out of the loop, so this is reached on every way out.

@@ -9,9 +9,11 @@
 // calls through the member pointer it holds (one more indirect call per listener).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "core/Utility/FormattedName.h"
 #include "platform/engine/Object.h"
@@ -30,10 +32,23 @@ struct MethodBytes {
 };
 
 struct ListenerCore;
-// Calls the listener an entry holds: checks that its target still exists where the target
-// is an engine object, then calls the method. Reads the entry before the call only (the
-// call may move the list).
+struct StoredListener;
+// Calls one listener: checks that its target still exists where the target is an engine
+// object, then calls the method. Reads the listener before the call only.
 using InvokeFn = void (*)(const ListenerCore& entry, Platform::Object* sender, const void* event);
+// Calls a run of stored listeners with the same run function (the same method, called
+// straight): the one at index of a bus's list, then, going down, each entry before it as
+// long as it still has this run function, and returns the index of the last one called.
+// The list starts with an entry whose run function is null, which ends every run.
+// The list is read anew after every call: a call may add to it (moving it) or remove
+// entries, which become holes with another run function and so end the run. A listener's
+// exception is logged and the run goes on.
+using RunFn = ptrdiff_t (*)(const std::vector<StoredListener>& list, ptrdiff_t index,
+                            Platform::Object* sender, const void* event) noexcept;
+
+// Logs the exception being handled as an error by its message; a failure to log it is
+// dropped, so a walk goes on.
+void LogListenerFailure() noexcept;
 
 // The equality of one method type (the class the method is declared in and its
 // signature); two listeners' methods are compared only when their types are the same.
@@ -50,6 +65,8 @@ struct ListenerCore {
   Platform::ObjectHandle handle;
   const ListenerOps* ops = nullptr;
   MethodBytes method;
+  // What a walk calls in place of invoke where the entry before has the same run.
+  RunFn run = nullptr;
 
   // False for a null target and for an engine object that has been destroyed (the bus
   // then skips the listener instead of calling into freed memory).
@@ -64,8 +81,37 @@ struct ListenerCore {
   }
 };
 
-// What a listener with a null target calls: nothing.
+// One entry of a bus's list, a cache line; the members a call reads come first.
+struct alignas(64) StoredListener {
+  ListenerCore listener;
+  // The next entry equal to this one, or -1.
+  int32_t nextEqual = -1;
+  bool removed = false;
+};
+
+// What a listener with a null target calls, and what a removed entry (a hole) runs:
+// nothing.
 inline void InvokeNothing(const ListenerCore&, Platform::Object*, const void*) {}
+inline ptrdiff_t RunNothing(const std::vector<StoredListener>& list, ptrdiff_t index,
+                            Platform::Object*, const void*) noexcept {
+  while (list[static_cast<size_t>(index - 1)].listener.run == &RunNothing) --index;
+  return index;
+}
+
+// The run of the listeners calling Call (see RunFn).
+template <void (*Call)(const ListenerCore&, Platform::Object*, const void*)>
+ptrdiff_t RunOf(const std::vector<StoredListener>& list, ptrdiff_t index,
+                Platform::Object* sender, const void* event) noexcept {
+  for (;;) {
+    try {
+      Call(list[static_cast<size_t>(index)].listener, sender, event);
+    } catch (...) {
+      LogListenerFailure();
+    }
+    if (list[static_cast<size_t>(index - 1)].listener.run != &RunOf<Call>) return index;
+    --index;
+  }
+}
 
 // The declaring class of a listener method of TEvent, or void when M is not one.
 template <class TEvent, class M>
@@ -97,13 +143,15 @@ class EventListener {
                                                  void (B::*method)(Platform::Object* sender,
                                                                    const TEvent& e))
       : EventListener(target, static_cast<B*>(target), method,
-                      &CallThrough<kChecksTarget<C>, B, decltype(method)>) {}
+                      &CallThrough<kChecksTarget<C>, B, decltype(method)>,
+                      &detail::RunOf<&CallThrough<kChecksTarget<C>, B, decltype(method)>>) {}
   template <class C, class B>
   requires std::is_base_of_v<B, C> EventListener(C* target,
                                                  void (B::*method)(Platform::Object* sender,
                                                                    const TEvent& e) const)
       : EventListener(target, static_cast<B*>(target), method,
-                      &CallThrough<kChecksTarget<C>, B, decltype(method)>) {}
+                      &CallThrough<kChecksTarget<C>, B, decltype(method)>,
+                      &detail::RunOf<&CallThrough<kChecksTarget<C>, B, decltype(method)>>) {}
 
   // The listener calling Method (a member function pointer constant, `&Class::Method`) on
   // target: equal to EventListener{target, &Class::Method}.
@@ -113,7 +161,8 @@ class EventListener {
                              C>) static EventListener Of(C* target) {
     using B = std::remove_const_t<detail::ListenerMethodClass<TEvent, Method>>;
     return EventListener(target, static_cast<B*>(target), Method,
-                         &CallBound<kChecksTarget<C>, B, Method>);
+                         &CallBound<kChecksTarget<C>, B, Method>,
+                         &detail::RunOf<&CallBound<kChecksTarget<C>, B, Method>>);
   }
 
   void operator()(Platform::Object* sender, const TEvent& e) const {
@@ -168,9 +217,10 @@ class EventListener {
   };
 
   template <class C, class B, class M>
-  EventListener(C* target, B* base, M method, detail::InvokeFn invoke) {
+  EventListener(C* target, B* base, M method, detail::InvokeFn invoke, detail::RunFn run) {
     static_assert(sizeof(M) <= sizeof(MethodBytes), "Member function pointer too large");
     core_.invoke = base ? invoke : &detail::InvokeNothing;
+    core_.run = base ? run : &detail::RunNothing;
     core_.target = base;
     core_.ops = &kOps<M>;
     std::memcpy(core_.method.words, static_cast<const void*>(&method), sizeof(M));

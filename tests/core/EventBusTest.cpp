@@ -260,6 +260,148 @@ TEST_F(EventBusTest, ChangesToTheListDuringAnEmission) {
   }
 }
 
+// A component that notes its name per call and then runs its action once, by either of
+// two methods with the same body.
+class RunProbe : public Platform::Component {
+ public:
+  std::string name;
+  Testing::Journal* journal = nullptr;
+  std::function<void()> action;
+  void OnLevelStart(Object*, const LevelStartEvent&) { Note(); }
+  void OnLevelStartToo(Object*, const LevelStartEvent&) { Note(); }
+
+ private:
+  void Note() {
+    journal->push_back(name);
+    if (auto act = std::exchange(action, nullptr)) act();
+  }
+};
+
+// Entries next to each other with the same method are called as one run; changes to the
+// list made from inside such a run give what the walk gives one listener at a time (the
+// same cases with the methods alternating, so that no two neighbours share one).
+TEST_F(EventBusTest, ChangesToTheListDuringARunOfTheSameMethod) {
+  struct Probes {
+    RunProbe* p[4];
+    bool oneMethod;
+    void Add(int i) const {
+      if (oneMethod || i % 2 == 0)
+        Bus::AddListener<&RunProbe::OnLevelStart>(p[i]);
+      else
+        Bus::AddListener<&RunProbe::OnLevelStartToo>(p[i]);
+    }
+    void Remove(int i) const {
+      if (oneMethod || i % 2 == 0)
+        Bus::RemoveListener<&RunProbe::OnLevelStart>(p[i]);
+      else
+        Bus::RemoveListener<&RunProbe::OnLevelStartToo>(p[i]);
+    }
+    void Add(std::initializer_list<int> list) const {
+      for (int i : list) Add(i);
+    }
+  };
+  constexpr int A = 0, B = 1, C = 2, D = 3;
+  struct Case {
+    const char* name;
+    std::function<void(const Probes&)> arrange;
+    Testing::Journal first, second;
+    size_t errors = 0;
+  };
+  const std::vector<Case> cases = {
+      {"a listener removes a later one of its run",
+       [](const Probes& x) {
+         x.Add({A, B, C, D});
+         x.p[C]->action = [x] { x.Remove(A); };
+       },
+       {"D", "C", "B"},
+       {"D", "C", "B"}},
+      {"a listener removes the next two",
+       [](const Probes& x) {
+         x.Add({A, B, C, D});
+         x.p[C]->action = [x] {
+           x.Remove(B);
+           x.Remove(A);
+         };
+       },
+       {"D", "C"},
+       {"D", "C"}},
+      {"a listener removes itself",
+       [](const Probes& x) {
+         x.Add({A, B, C});
+         x.p[B]->action = [x] { x.Remove(B); };
+       },
+       {"C", "B", "A"},
+       {"C", "A"}},
+      {"a listener adds one of the same method",
+       [](const Probes& x) {
+         x.Add({A, B, C});
+         x.p[B]->action = [x] { x.Add(D); };
+       },
+       {"C", "B", "A"},
+       {"D", "C", "B", "A"}},
+      {"a listener removes itself and the next, then adds both back",
+       [](const Probes& x) {
+         x.Add({A, B, C});
+         x.p[C]->action = [x] {
+           x.Remove(B);
+           x.Remove(C);
+           x.Add({D, B});
+         };
+       },
+       {"C", "A"},
+       {"B", "D", "A"}},
+      {"a listener resets the bus",
+       [](const Probes& x) {
+         x.Add({A, B, C, D});
+         x.p[C]->action = [] { Bus::ResetForTests(); };
+       },
+       {"D", "C"},
+       {}},
+      {"a target in the middle was destroyed",
+       [this](const Probes& x) {
+         x.Add({A, B, C});
+         Platform::Destroy(x.p[B]->sceneObject());
+         Frame();
+       },
+       {"C", "A"},
+       {"C", "A"}},
+      {"a listener in the middle throws",
+       [](const Probes& x) {
+         x.Add({A, B, C});
+         x.p[B]->action = [] { throw std::runtime_error("boom"); };
+       },
+       {"C", "B", "A"},
+       {"C", "B", "A"},
+       1},
+      {"a listener in the middle emits again",
+       [](const Probes& x) {
+         x.Add({A, B, C});
+         x.p[B]->action = [] { Bus::Emit(nullptr, LevelStartEvent(0, 0)); };
+       },
+       {"C", "B", "C", "B", "A", "A"},
+       {"C", "B", "A"}},
+  };
+  for (bool oneMethod : {true, false}) {
+    for (const Case& testCase : cases) {
+      SCOPED_TRACE(std::string(testCase.name) + (oneMethod ? ", one method" : ", alternating"));
+      Bus::ResetForTests();
+      Probes probes{{}, oneMethod};
+      for (int i = 0; i < 4; ++i) {
+        const std::string name(1, static_cast<char>('A' + i));
+        RunProbe& probe = Platform::SceneObject::Create(name).AddComponent<RunProbe>();
+        probe.name = name;
+        probe.journal = &journal;
+        probes.p[i] = &probe;
+      }
+      testCase.arrange(probes);
+      const size_t errorsBefore = log->Messages(LogLevel::Error).size();
+      EXPECT_EQ(Emit(), testCase.first);
+      EXPECT_EQ(Emit(), testCase.second);
+      EXPECT_EQ(log->Messages(LogLevel::Error).size() - errorsBefore, testCase.errors);
+    }
+  }
+}
+
 TEST_F(EventBusTest, ANestedEmissionRunsCompletelyBeforeTheOuterWalkGoesOn) {
   Add({&a, &b, &c});
   Testing::Journal other;

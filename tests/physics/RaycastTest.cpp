@@ -351,7 +351,7 @@ TEST_F(RaycastTest, FindsWhatAPassOverEveryColliderFinds) {
   SceneObject& kit = SceneObject::Create("Kit");
   kit.SetActive(false);
   for (int i = 0; i < 80; ++i) {
-    SceneObject& part = SceneObject::Create("Part", &kit.transform());
+    SceneObject& part = SceneObject::Create("Piece", &kit.transform());
     part.transform().SetLocalPosition({uniform(-20, 20), uniform(-1, 5), uniform(-20, 20)});
     if (i % 2 == 0) {
       part.AddComponent<SphereCollider>(uniform(0.2f, 1.5f), i % 6 == 0);
@@ -394,7 +394,7 @@ TEST_F(RaycastTest, ACastDuringABulkChangeSeesWhatHasJoinedAndWhatHasGoneSoFar) 
   kit.SetActive(false);
   // Far from the fixture's colliders, each alone under its cast.
   for (int i = 0; i < 40; ++i) {
-    SceneObject& part = SceneObject::Create("Part " + std::to_string(i), &kit.transform());
+    SceneObject& part = SceneObject::Create("Piece " + std::to_string(i), &kit.transform());
     part.transform().SetLocalPosition({100.0f + 3 * static_cast<float>(i), 0, 100});
     part.AddComponent<BoxCollider>(Vector3(1, 1, 1));
   }
@@ -404,22 +404,22 @@ TEST_F(RaycastTest, ACastDuringABulkChangeSeesWhatHasJoinedAndWhatHasGoneSoFar) 
     c.at = at;
     c.seen = &seen;
   };
-  // Listed after the parts: when they cast, every part has joined (none of them is in
+  // Listed after the pieces: when they cast, every piece has joined (none of them is in
   // the hierarchy yet: they go in together once the copy is alive).
   addCaster(kit, "Caster", {100, 0, 100});
   addCaster(kit, "Caster late", {100 + 3 * 39, 0, 100});
   SceneObject& copy = Instantiate(kit, Vector3(0, 0, 0), Math::Euler(0, 0, 0));
   copy.SetActive(true);
-  // Enabled in hierarchy order: every part before the casters.
-  EXPECT_EQ(seen, (std::vector<std::string>{"enable: Part 0", "enable: Part 39"}));
+  // Enabled in hierarchy order: every piece before the casters.
+  EXPECT_EQ(seen, (std::vector<std::string>{"enable: Piece 0", "enable: Piece 39"}));
   seen.clear();
-  // Torn down in one frame: parts 0..19 first, then the casters, then the rest.
+  // Torn down in one frame: pieces 0..19 first, then the casters, then the rest.
   for (size_t i = 0; i < 20; ++i) Destroy(copy.transform().GetChild(i)->sceneObject());
   Destroy(copy.transform().GetChild(40)->sceneObject());
   Destroy(copy.transform().GetChild(41)->sceneObject());
   for (size_t i = 20; i < 40; ++i) Destroy(copy.transform().GetChild(i)->sceneObject());
   Frame();
-  EXPECT_EQ(seen, (std::vector<std::string>{"destroy: nothing", "destroy: Part 39"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"destroy: nothing", "destroy: Piece 39"}));
   auto hit = Physics::Raycast({100, 50, 100}, {0, -1, 0}, 100);
   EXPECT_FALSE(hit);
   EXPECT_EQ(copy.transform().childCount(), 0u);
