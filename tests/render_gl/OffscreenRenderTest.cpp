@@ -364,4 +364,64 @@ TEST_F(OffscreenRender, SkyAndFogMatchTheirFormulasWithinTwoLevels) {
   }
 }
 
+// A label's outline drawn in one pass looks as the glyphs laid down eight times around a
+// ring in the outline colour, a hair behind, with the face over them: the picture from a
+// label with an outline matches the one from nine plain labels placed that way.
+TEST_F(OffscreenRender, ALabelsOutlineMatchesEightShiftedCopiesOfItsGlyphs) {
+  for (Camera* c : runtime().FindObjectsOfType<Camera>())
+    c->backgroundColor = {0.95f, 0.95f, 0.95f, 1};
+  runtime().FindObjectsOfType<TextLabel>().at(0)->sceneObject().SetActive(false);
+  const Vector3 at{0, 1.5f, 0};
+  auto frame = [&] {
+    host->Run({1, std::nullopt});
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(host->renderer().ReadPixels(rgba, w, h));
+    return rgba;
+  };
+  for (float width : {0.06f, 0.15f}) {
+    SCOPED_TRACE(width);
+    auto& outlined = SceneObject::Create("Outlined");
+    outlined.transform().SetPosition(at);
+    auto& label = outlined.AddComponent<TextLabel>("HELLO 42");
+    label.fontSize = 0.8f;
+    label.outlineWidth = width;
+    const std::vector<uint8_t> one = frame();
+    outlined.SetActive(false);
+
+    const float w = width * label.fontSize;
+    const float ring[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                              {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    std::vector<SceneObject*> copies;
+    for (int i = 0; i < 9; ++i) {
+      auto& o = SceneObject::Create("Copy");
+      auto& copy = o.AddComponent<TextLabel>("HELLO 42");
+      copy.fontSize = label.fontSize;
+      copy.outlineWidth = 0;
+      if (i < 8) {
+        o.transform().SetPosition(at + Vector3(ring[i][0] * w, ring[i][1] * w, 0.02f * label.fontSize));
+        copy.color = label.outlineColor;
+      } else {
+        o.transform().SetPosition(at);
+      }
+      copies.push_back(&o);
+    }
+    const std::vector<uint8_t> nine = frame();
+    for (SceneObject* o : copies) o->SetActive(false);
+
+    ASSERT_EQ(one.size(), nine.size());
+    int dark = 0, differ = 0, worst = 0;
+    for (size_t i = 0; i < one.size(); i += 4) {
+      dark += nine[i] < 80 && nine[i + 1] < 80 && nine[i + 2] < 80;
+      int d = 0;
+      for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(one[i + c] - nine[i + c]));
+      differ += d > 4;
+      worst = std::max(worst, d);
+    }
+    EXPECT_GT(dark, 200) << "the copies draw a ring";
+    EXPECT_LE(differ, dark / 500) << "pixels off by more than 4 levels; the worst by " << worst;
+    EXPECT_LE(worst, 40);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -194,6 +195,7 @@ void GlRenderer::ForgetGpuResources() {
   deformed_.clear();
   meshPrograms_[0] = meshPrograms_[1] = 0;
   spriteProgram_ = atlasTexture_ = stripeTexture_ = spriteVao_ = spriteVbo_ = 0;
+  outlineProgram_ = outlineVao_ = outlineVbo_ = 0;
   skyProgram_ = skyVao_ = 0;
   previousFrame_ = nullptr;
 }
@@ -216,6 +218,9 @@ void GlRenderer::ReleaseGpuResources() {
   gl_.DeleteTextures(2, textures);
   if (spriteVao_) gl_.DeleteVertexArrays(1, &spriteVao_);
   if (spriteVbo_) gl_.DeleteBuffers(1, &spriteVbo_);
+  if (outlineProgram_) gl_.DeleteProgram(outlineProgram_);
+  if (outlineVao_) gl_.DeleteVertexArrays(1, &outlineVao_);
+  if (outlineVbo_) gl_.DeleteBuffers(1, &outlineVbo_);
   if (previousFrame_) gl_.DeleteSync(previousFrame_);
   ForgetGpuResources();
 }
@@ -297,8 +302,10 @@ bool GlRenderer::CreateGpuObjects(std::string* error) {
   if (linked)
     spriteProgram_ = Link(gl_, version, GlShaders::kSpriteVertex, GlShaders::kSpriteFragment, &log);
   if (linked && spriteProgram_)
+    outlineProgram_ = Link(gl_, version, GlShaders::kOutlineVertex, GlShaders::kOutlineFragment, &log);
+  if (linked && spriteProgram_ && outlineProgram_)
     skyProgram_ = Link(gl_, version, GlShaders::kSkyVertex, GlShaders::kSkyFragment, &log);
-  if (!linked || !spriteProgram_ || !skyProgram_) {
+  if (!linked || !spriteProgram_ || !outlineProgram_ || !skyProgram_) {
     if (error) *error = "Failed to build the GL shaders: " + log;
     return false;
   }
@@ -311,6 +318,7 @@ bool GlRenderer::CreateGpuObjects(std::string* error) {
               uniform(p, "uFogRange"),       uniform(p, "uStripes")};
   }
   su_ = {uniform(spriteProgram_, "uMatrix"), uniform(spriteProgram_, "uAtlas")};
+  ou_ = {uniform(outlineProgram_, "uMatrix"), uniform(outlineProgram_, "uAtlas")};
   sky_ = {uniform(skyProgram_, "uInverseViewProjection"), uniform(skyProgram_, "uHorizon"),
           uniform(skyProgram_, "uZenith")};
   // The sky's triangle comes from gl_VertexID alone, but a core context draws nothing
@@ -345,6 +353,18 @@ bool GlRenderer::CreateGpuObjects(std::string* error) {
   gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
   gl_.EnableVertexAttribArray(2);
   gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(20));
+
+  gl_.GenVertexArrays(1, &outlineVao_);
+  gl_.GenBuffers(1, &outlineVbo_);
+  gl_.BindVertexArray(outlineVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, outlineVbo_);
+  const GLsizei outlineStride = sizeof(OutlineVertex);
+  const int outlineSizes[5] = {3, 2, 4, 4, 2};  // position, uv, colour, glyph rectangle, ring
+  for (int i = 0, offset = 0; i < 5; offset += outlineSizes[i++]) {
+    gl_.EnableVertexAttribArray(static_cast<GLuint>(i));
+    gl_.VertexAttribPointer(static_cast<GLuint>(i), outlineSizes[i], GL_FLOAT, GL_FALSE, outlineStride,
+                            reinterpret_cast<void*>(static_cast<uintptr_t>(offset) * sizeof(float)));
+  }
   gl_.BindVertexArray(0);
 
   GLenum err = gl_.GetError();
@@ -453,8 +473,12 @@ GlRenderer::GpuMesh* GlRenderer::DeformedBuffers(uint64_t key, const Mesh& mesh,
   return slot.get();
 }
 
-void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, const float* matrix) {
-  if (vertices.empty()) return;
+// Draws vertices [first, first + count) of `vertices`, uploading the whole list when the
+// range starts at 0.
+void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, const float* matrix,
+                             size_t first, size_t count) {
+  count = std::min(count, vertices.size() - std::min(first, vertices.size()));
+  if (count == 0) return;
   gl_.UseProgram(spriteProgram_);
   gl_.UniformMatrix4fv(su_.matrix, 1, GL_FALSE, matrix);
   gl_.Uniform1i(su_.atlas, 0);
@@ -462,9 +486,25 @@ void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& vertices, const fl
   gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
   gl_.BindVertexArray(spriteVao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
-  gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  if (first == 0)
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SpriteVertex)),
+                   vertices.data(), GL_STREAM_DRAW);
+  gl_.DrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  ++stats_.drawCalls;
+}
+
+void GlRenderer::DrawOutlines(const float* matrix) {
+  if (outlines_.empty()) return;
+  gl_.UseProgram(outlineProgram_);
+  gl_.UniformMatrix4fv(ou_.matrix, 1, GL_FALSE, matrix);
+  gl_.Uniform1i(ou_.atlas, 0);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+  gl_.BindVertexArray(outlineVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, outlineVbo_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(outlines_.size() * sizeof(OutlineVertex)),
+                 outlines_.data(), GL_STREAM_DRAW);
+  gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(outlines_.size()));
   ++stats_.drawCalls;
 }
 
@@ -680,11 +720,19 @@ void GlRenderer::DrawInstanceRuns(const std::vector<Pending>& list) {
 // meshes (the shadows first, so labels and sparks draw over them).
 void GlRenderer::DrawWorldSprites(const RenderWorld& world, const FrameView& view) {
   sprites_.clear();
+  outlines_.clear();
   AddContactShadows(world);
+  const size_t shadows = sprites_.size();
   AddWorldLabels(world);
   AddParticles(world, view);
   gl_.Disable(GL_CULL_FACE);
-  DrawSprites(sprites_, &view.viewProjection[0][0]);
+  // The labels' outlines go between the shadows and the glyphs' faces.
+  const float* matrix = &view.viewProjection[0][0];
+  DrawSprites(sprites_, matrix, 0, outlines_.empty() ? SIZE_MAX : shadows);
+  if (!outlines_.empty()) {
+    DrawOutlines(matrix);
+    DrawSprites(sprites_, matrix, shadows);
+  }
   gl_.DepthMask(GL_TRUE);
 }
 
@@ -710,19 +758,31 @@ void GlRenderer::AddWorldLabels(const RenderWorld& world) {
     TextLayout::Layout(font_, runs, label->fontSize, Rect{0, 0, 0, 0}, AnchorOf(label->alignment),
                        false, glyphs_, label->font);
     Matrix4x4 m = label->transform().localToWorldMatrix();
-    // The outline first: the glyphs again in the outline colour, shifted around a ring and
-    // a hair behind (the label is read looking along +z), so the face draws over them.
+    // The outline: each glyph's quad grown by the outline's width and a hair behind (the
+    // label is read looking along +z), whose shader lays the glyph down eight times around
+    // a ring; drawn before every face, so the faces cover the outlines.
     const float w = label->outlineWidth * label->fontSize;
     if (w > 0 && label->outlineColor.a > 0) {
-      static const float kRing[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
-                                        {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
       const float behind = 0.02f * label->fontSize;
-      for (const auto& d : kRing) {
-        const float dx = d[0] * w, dy = d[1] * w;
-        auto at = [&](float x, float y) { return Vector3(m * Vector4(x + dx, y + dy, behind, 1)); };
-        for (const GlyphQuad& g : glyphs_)
-          AddQuad(sprites_, at(g.p0.x, g.p0.y), at(g.p1.x, g.p0.y), at(g.p1.x, g.p1.y),
-                  at(g.p0.x, g.p1.y), g.uv0, g.uv1, label->outlineColor);
+      auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, behind, 1)); };
+      const Color& k = label->outlineColor;
+      for (const GlyphQuad& g : glyphs_) {
+        const float gw = g.p1.x - g.p0.x, gh = g.p1.y - g.p0.y;
+        if (gw == 0 || gh == 0) continue;
+        // Atlas units per label unit along each axis (negative where the atlas runs the
+        // other way).
+        const float su = (g.uv1.x - g.uv0.x) / gw, sv = (g.uv1.y - g.uv0.y) / gh;
+        const float u0 = std::min(g.uv0.x, g.uv1.x), u1 = std::max(g.uv0.x, g.uv1.x);
+        const float v0 = std::min(g.uv0.y, g.uv1.y), v1 = std::max(g.uv0.y, g.uv1.y);
+        const float ru = std::abs(su) * w, rv = std::abs(sv) * w;
+        const float x0 = g.p0.x - w, x1 = g.p1.x + w, y0 = g.p0.y - w, y1 = g.p1.y + w;
+        const float tu0 = g.uv0.x - su * w, tu1 = g.uv1.x + su * w;
+        const float tv0 = g.uv0.y - sv * w, tv1 = g.uv1.y + sv * w;
+        const Vector3 corner[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
+        const float cu[4] = {tu0, tu1, tu1, tu0}, cv[4] = {tv0, tv0, tv1, tv1};
+        for (int i : {0, 1, 2, 0, 2, 3})
+          outlines_.push_back({corner[i].x, corner[i].y, corner[i].z, cu[i], cv[i], k.r, k.g,
+                               k.b, k.a, u0, v0, u1, v1, ru, rv});
       }
     }
     auto at = [&](float x, float y) { return Vector3(m * Vector4(x, y, 0, 1)); };

@@ -83,6 +83,11 @@ class GlRenderer final : public Renderer {
   struct SpriteVertex {
     float x, y, z, u, v, r, g, b, a;
   };
+  // A glyph's outline quad: the glyph grown by the outline's width, with the glyph's own
+  // rectangle in the atlas and the outline's width in atlas units along u and v.
+  struct OutlineVertex {
+    float x, y, z, u, v, r, g, b, a, u0, v0, u1, v1, ringU, ringV;
+  };
 
   GlRenderer(Runtime& runtime, GlRendererOptions options);
   bool CreateGpuObjects(std::string* error);
@@ -90,7 +95,9 @@ class GlRenderer final : public Renderer {
   GpuMesh* DeformedBuffers(uint64_t rendererId, const Mesh& mesh,
                            const std::vector<float>& weights);
   void UploadGeometry(GpuMesh& gpu, const Mesh& mesh, const std::vector<float>* weights);
-  void DrawSprites(const std::vector<SpriteVertex>& vertices, const float* matrix);
+  void DrawSprites(const std::vector<SpriteVertex>& vertices, const float* matrix,
+                   size_t first = 0, size_t count = SIZE_MAX);
+  void DrawOutlines(const float* matrix);
   static void AddQuad(std::vector<SpriteVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d,
                       Vector2 uv0, Vector2 uv1, Color k);
 
@@ -122,13 +129,14 @@ class GlRenderer final : public Renderer {
   uint32_t skyProgram_ = 0, skyVao_ = 0;
   uint32_t atlasTexture_ = 0, stripeTexture_ = 0;
   uint32_t spriteVao_ = 0, spriteVbo_ = 0;
+  uint32_t outlineProgram_ = 0, outlineVao_ = 0, outlineVbo_ = 0;
   struct MeshUniforms {
     int viewProjection, lightDirection, lightColor, ambient, cameraPosition, fogColor, fogRange,
         stripes;
   } mu_[2]{};
   struct SpriteUniforms {
     int matrix, atlas;
-  } su_{};
+  } su_{}, ou_{};
   struct SkyUniforms {
     int inverseViewProjection, horizon, zenith;
   } sky_{};
@@ -140,6 +148,7 @@ class GlRenderer final : public Renderer {
   std::vector<Pending> opaque_, transparent_;
   std::vector<Instance> batch_;
   std::vector<SpriteVertex> sprites_;
+  std::vector<OutlineVertex> outlines_;
   std::vector<GlyphQuad> glyphs_;
   int boundMeshProgram_ = -1;
   GLsync previousFrame_ = nullptr;  // signalled when the GPU is through the last frame

@@ -196,4 +196,56 @@ void main() {
 }
 )";
 
+// A world label's outline in one quad per glyph: the glyph laid down eight times around a
+// ring in the outline colour, blended over one another as eight shifted copies would be
+// (what shows through all of them is the product of what each lets through). A tap that
+// leaves the glyph's own rectangle in the atlas reads nothing, so neighbours never bleed in.
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aGlyphRect;
+layout(location = 4) in vec2 aRing;
+
+uniform mat4 uMatrix;
+
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vGlyphRect;
+flat out vec2 vRing;
+
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vGlyphRect = aGlyphRect;
+  vRing = aRing;
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kOutlineFragment = R"(
+uniform sampler2D uAtlas;
+
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vGlyphRect;
+flat in vec2 vRing;
+
+out vec4 outColor;
+
+float Through(vec2 direction) {
+  vec2 t = vUv - direction * vRing;
+  vec2 inside = step(vGlyphRect.xy, t) * step(t, vGlyphRect.zw);
+  return 1.0 - vColor.a * inside.x * inside.y * texture(uAtlas, t).r;
+}
+
+void main() {
+  float through = Through(vec2(1.0, 0.0)) * Through(vec2(-1.0, 0.0)) *
+                  Through(vec2(0.0, 1.0)) * Through(vec2(0.0, -1.0)) *
+                  Through(vec2(0.7, 0.7)) * Through(vec2(-0.7, 0.7)) *
+                  Through(vec2(0.7, -0.7)) * Through(vec2(-0.7, -0.7));
+  outColor = vec4(vColor.rgb, 1.0 - through);
+}
+)";
+
 }  // namespace Platform::GlShaders

@@ -22,6 +22,8 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Coloured, atlas-textured triangles: UI, text, world labels and particles.
 extern const char* const kSpriteVertex;
+extern const char* const kOutlineVertex;
+extern const char* const kOutlineFragment;
 extern const char* const kSpriteFragment;
 
 }  // namespace Platform::GlShaders
