@@ -717,7 +717,8 @@ void GlRenderer::DrawInstanceRuns(const std::vector<Pending>& list) {
 }
 
 // Contact shadows, world labels and particles: one sprite batch, depth-tested against the
-// meshes (the shadows first, so labels and sparks draw over them).
+// meshes (the shadows first, so labels and sparks draw over them), with the labels'
+// outlines drawn in their own pass between the shadows and the rest.
 void GlRenderer::DrawWorldSprites(const RenderWorld& world, const FrameView& view) {
   sprites_.clear();
   outlines_.clear();
