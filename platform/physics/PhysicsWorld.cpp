@@ -309,6 +309,11 @@ void PhysicsWorld::SettleTree() {
   fresh_.clear();
 }
 
+void PhysicsWorld::ReadyTree() {
+  SettleTree();
+  tree_.Optimize();  // after a batch of inserts and removals, built again from the top
+}
+
 void PhysicsWorld::MarkSubtree(SceneObject& object) {
   for (const auto& component : object.components())
     if (auto* c = ComponentCast<Collider>(component.get()); c && c->slot_ >= 0) {
@@ -368,8 +373,7 @@ void PhysicsWorld::Simulate() {
   if (stepping_) return;  // asked from a notification handler: the current step goes on
   stepping_ = true;
   Sync();
-  SettleTree();
-  tree_.Optimize();  // after a batch of inserts and removals, built again from the top
+  ReadyTree();
   events_.clear();
   UpdatePairs();
   // Handlers may enable, disable or destroy colliders; each event checks that both of
@@ -535,8 +539,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
   const Vector3 dir = direction / length;
   // Poses may have changed since the last step; a query sees the scene as it is now.
   Sync();
-  SettleTree();
-  tree_.Optimize();
+  ReadyTree();
   // The box the ray sweeps within maxDistance (unbounded along the axes it moves on when
   // the distance is): only entries whose bounds meet it are tested further.
   Vector3 sweepMin, sweepMax;

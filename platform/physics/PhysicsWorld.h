@@ -121,6 +121,9 @@ class PhysicsWorld final : public FrameSystem {
   // Puts the leaves due (fresh_) into the hierarchy and takes those of removed entries
   // (dropped_) out; every reader of the hierarchy calls it first.
   void SettleTree();
+  // Settled, then built again from the top if a batch of edits calls for it: what a
+  // query or a step reads.
+  void ReadyTree();
   // Whether a collider is long enough to stay out of the hierarchy.
   bool IsLong(float length) const;
   void MarkPending(uint32_t index);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/AabbTree.h"
@@ -21,6 +22,18 @@ struct Box {
 bool Meets(const Box& b, const Vector3& min, const Vector3& max) {
   return b.min.x <= max.x && b.max.x >= min.x && b.min.y <= max.y && b.max.y >= min.y &&
          b.min.z <= max.z && b.max.z >= min.z;
+}
+
+// What a box query of the tree finds (sorted), and what a test of every live leaf finds.
+std::pair<std::vector<uint32_t>, std::vector<uint32_t>> QueryBoth(const AabbTree& tree,
+                                                                 const std::vector<Box>& boxes,
+                                                                 const Box& probe) {
+  std::vector<uint32_t> found, expected;
+  tree.Query(probe.min, probe.max, [&](uint32_t item) { found.push_back(item); });
+  for (uint32_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i].leaf != AabbTree::kNone && Meets(boxes[i], probe.min, probe.max)) expected.push_back(i);
+  std::sort(found.begin(), found.end());
+  return {found, expected};
 }
 
 TEST(AabbTreeTest, QueriesAndRaysFindWhatATestOfEveryLeafFinds) {
@@ -45,12 +58,7 @@ TEST(AabbTreeTest, QueriesAndRaysFindWhatATestOfEveryLeafFinds) {
     // Balanced: far below the leaf count, within a small factor of its logarithm.
     EXPECT_LE(tree.height(), static_cast<int>(3 * std::log2(static_cast<double>(live)) + 2)) << stage;
     for (int q = 0; q < 200; ++q) {
-      const Box probe = randomBox();
-      std::vector<uint32_t> found, expected;
-      tree.Query(probe.min, probe.max, [&](uint32_t item) { found.push_back(item); });
-      for (uint32_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].leaf != AabbTree::kNone && Meets(boxes[i], probe.min, probe.max)) expected.push_back(i);
-      std::sort(found.begin(), found.end());
+      auto [found, expected] = QueryBoth(tree, boxes, randomBox());
       ASSERT_EQ(found, expected) << stage << ", query " << q;
       // A downward ray of reach 10 from above the track meets exactly the boxes under it.
       const Vector3 origin(uniform(-5, 5), 6, uniform(0, 400));
@@ -194,12 +202,7 @@ TEST(AabbTreeTest, ManyLeavesInAndOutAtOnceFindWhatATestOfEveryLeafFinds) {
       EXPECT_LE(tree.height(), static_cast<int>(3 * std::log2(static_cast<double>(live)) + 2)) << stage;
     }
     for (int q = 0; q < 150; ++q) {
-      const Box probe = randomBox();
-      std::vector<uint32_t> found, expected;
-      tree.Query(probe.min, probe.max, [&](uint32_t item) { found.push_back(item); });
-      for (uint32_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].leaf != AabbTree::kNone && Meets(boxes[i], probe.min, probe.max)) expected.push_back(i);
-      std::sort(found.begin(), found.end());
+      auto [found, expected] = QueryBoth(tree, boxes, randomBox());
       ASSERT_EQ(found, expected) << stage << ", query " << q;
     }
   };
