@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,8 @@ TEST(AabbTreeTest, QueriesAndRaysFindWhatATestOfEveryLeafFinds) {
     // Balanced: far below the leaf count, within a small factor of its logarithm.
     EXPECT_LE(tree.height(), static_cast<int>(3 * std::log2(static_cast<double>(live)) + 2)) << stage;
     for (int q = 0; q < 200; ++q) {
-      auto [found, expected] = QueryBoth(tree, boxes, randomBox());
+      std::vector<uint32_t> found, expected;
+      std::tie(found, expected) = QueryBoth(tree, boxes, randomBox());
       ASSERT_EQ(found, expected) << stage << ", query " << q;
       // A downward ray of reach 10 from above the track meets exactly the boxes under it.
       const Vector3 origin(uniform(-5, 5), 6, uniform(0, 400));
